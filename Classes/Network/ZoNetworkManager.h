@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "App/Event.h"
+#include "App/Prelude.h"
+#include "Network/NetworkCodes.h"
+#include "Scene/Node.h"
+
+namespace nubbo {
+
+class CCNetwork;
+struct PatchsetUpdate;
+
+/// The folder of the notices under the writable base, and the list in it, which is plain JSON despite its ending.
+inline constexpr char kNoticeDir[] = "Notice";
+inline constexpr char kNoticeListFile[] = "noticeList.zoz";
+
+/// The game's one way to its web service, whose protocol Docs/Service.md describes.
+///
+/// It runs one transfer at a time: a new request drops the one in flight, whose caller hears no more of it.
+/// Requests for the id, the notices and content report progress codes to a selector, and hold its target for as long
+/// as they may call it; without a target they run silently. Wallet and event-skin requests lock the screen and answer
+/// with one event to every listener ever registered.
+///
+/// It is a node only for its per-frame update, and is never part of a scene.
+class ZoNetworkManager : public Node, public EventDispatcher {
+public:
+    enum UrlKind : std::int16_t {
+        URL_UNIQUE_ID = -10,
+        URL_NOTICE_LIST = -11,
+        URL_BATCH = -12,
+        URL_CURRENT_COIN = -13,
+        URL_USE_COIN = -14,
+        URL_DAILY_COIN = -15,
+        URL_EVENT_SKIN = -17,
+        URL_PATCHSET = -20,
+        URL_FILE = -21,
+    };
+
+    /// Takes the service's address from the host's setting "service". Use get().
+    ZoNetworkManager();
+    ~ZoNetworkManager() override;
+
+    static ZoNetworkManager* get();
+    /// Drops the request in flight and ends every transfer.
+    static void purge();
+
+    /// Obtains the install's id and re-makes the built-in skin packs under it.
+    void requestUniqueID(Ref<Object> target, ProgressSelector selector, bool online);
+    /// Stores the service's notices in the player's language.
+    void requestNoticeList(Ref<Object> target, ProgressSelector selector, bool online);
+
+    /// Brings the shop pack and the packs of the player's skins up to date. Offline, it only checks that the game can
+    /// run with what it has.
+    void requestBatch(Ref<Object> target, ProgressSelector selector, bool online);
+    /// Updates the packs one after another, with one combined progress.
+    void requestRelayPatchset(std::vector<std::string> names, Ref<Object> target, ProgressSelector selector);
+    /// Updates one pack. Only the client itself passes `relay`, to go on under the relay's target.
+    void requestPatchset(const std::string& name, Ref<Object> target, ProgressSelector selector, bool relay = false);
+    /// Downloads into an existing folder under the writable base. `url` is a complete address, or a path on the
+    /// service, which stays good when the service moves.
+    void requestFileDownload(Ref<Object> target, ProgressSelector selector, const std::string& url,
+                             const std::string& dir, const std::string& file);
+    /// Whether a new shop pack has been offered since the game started; the title menu then marks its shop button.
+    bool hasShopNewItem() const { return hasShopNewItem_; }
+
+    /// `type` is a CoinRequestType, and `coin` the decimal amount for the two kinds that spend.
+    void requestCoinStuff(int type, EventListener* listener, const std::string& coin = {});
+    /// Asks whether this install has won the skin of that pack.
+    void requestEventSkinCheck(EventListener* listener, const std::string& patchsetName);
+
+    /// Drops the current request.
+    void allClear();
+    bool isIdle() const { return !currentTransfer_; }
+
+    /// `text` is the pack's name for URL_PATCHSET, and a path on the service for URL_FILE.
+    std::string generateURL(UrlKind kind, const std::string& text = {}, std::int16_t version = -1) const;
+    void notifyCallback(NetworkProgressCode code);
+
+    /// Sends the queued answer of a wallet or event-skin request.
+    void update(float seconds) override;
+
+private:
+    Ref<CCNetwork> currentTransfer_;
+    bool hasShopNewItem_ = false;
+};
+
+}  // namespace nubbo
