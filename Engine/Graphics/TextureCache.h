@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Core/NameMap.h"
+#include "Files/Files.h"
+#include "Graphics/Texture.h"
+
+namespace engine {
+
+class ImageLoader;
+
+/// Textures by path or key. Whatever cannot be loaded is reported, and gives null.
+class TextureCache {
+public:
+    /// Null when the load failed.
+    using Callback = std::function<void(Texture*)>;
+    /// Gives the PNG or JPEG bytes that were added under a key.
+    using ArchiveReader = std::function<std::optional<Bytes>(const std::string& key)>;
+
+    static TextureCache& get();
+
+    /// The format of the loads that name none; RGBA8888 at first.
+    void setDefaultFormat(PixelFormat format) { defaultFormat_ = format; }
+    PixelFormat getDefaultFormat() const { return defaultFormat_; }
+
+    /// A picture that is in the cache already keeps the format it has.
+    Ref<Texture> load(std::string_view path, std::optional<PixelFormat> format = {});
+    /// Decodes on the loader thread. Callbacks come from deliverFinishedLoads, in the order they were asked for,
+    /// and never from inside this call.
+    void loadAsync(std::string_view path, std::optional<PixelFormat> format, Callback callback);
+    /// From PNG or JPEG bytes, which the texture keeps for a lost context. Replaces what the key held.
+    Ref<Texture> addFromBytes(std::string_view key, Bytes bytes, std::optional<PixelFormat> format = {});
+    /// The same without keeping the bytes: after a lost context the archive reader is asked for them by `key`.
+    Ref<Texture> addFromArchive(std::string_view key, ByteView bytes, std::optional<PixelFormat> format = {});
+    void setArchiveReader(ArchiveReader reader) { archiveReader_ = std::move(reader); }
+
+    /// By key, or by the path it was loaded from. Null, without a report, when it is not in the cache.
+    Texture* find(std::string_view key) const;
+
+    /// The director calls this once a frame.
+    void deliverFinishedLoads();
+    /// After a lost context: brings back every living texture, those that have left the cache too.
+    void reloadAll();
+
+    void remove(std::string_view key);
+    /// Drops the textures that only the cache holds.
+    void removeUnused();
+    void removeAll();
+    /// Stops the loader thread and forgets everything, undelivered loads included. The cache is then as new.
+    void shutDown();
+
+private:
+    TextureCache();
+    ~TextureCache();
+
+    Ref<Texture> add(std::string_view key, const std::optional<Image>& image, std::optional<PixelFormat> format,
+                     Texture::Source source);
+
+    NameMap<Ref<Texture>> textures_;
+    PixelFormat defaultFormat_ = PixelFormat::RGBA8888;
+    ArchiveReader archiveReader_;
+    std::unique_ptr<ImageLoader> loader_;
+};
+
+}  // namespace engine
