@@ -1,0 +1,158 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "App/Messages.h"
+#include "App/SceneHistory.h"
+#include "App/ScreenMetrics.h"
+#include "App/TipBook.h"
+#include "Architect/Event.h"
+#include "Core/Platform.h"
+#include "Core/Ref.h"
+
+namespace engine {
+class Node;
+class Scene;
+enum class PixelFormat;
+}  // namespace engine
+
+namespace nubbo {
+
+class SNSConnectorBase;
+
+enum SNSType : int { SNS_FACEBOOK = 0, SNS_TWITTER = 1 };
+enum RequestResultId : int { REQUEST_TWITTER_POST = 100, REQUEST_FACEBOOK_POST = 101 };
+
+/// The tag of an alert whose answer nobody waits for.
+inline constexpr int kNoAlertTag = -1;
+
+/// The centre of the application: screen metrics, texts and file variants (GameManager.cpp), the way from screen to
+/// screen (GameManagerFlow.cpp), and dialogs (GameManagerDialogs.cpp).
+class GameManager {
+public:
+    /// Makes the manager on first use, from the director's window size and the platform's language.
+    static GameManager* get();
+    /// Deletes the manager alone. A game in progress ends through finishGame().
+    static void purge();
+    ~GameManager();
+
+    /// Half-size art is in use. Set at launch, before the manager is made.
+    static inline bool isLowResolution = false;
+    static inline int idAD = 1;
+    /// The shop's guided first visit is under way.
+    static inline bool isShopTutorialIng = false;
+
+    // Screen metrics. ScreenMetrics.h has short forms of the common ones.
+    float getScreenWidth() const { return metrics_.screen.width; }
+    float getScreenHeight() const { return metrics_.screen.height; }
+    float getScreenPaddingX() const { return metrics_.padding.x; }
+    float getScreenPaddingY() const { return metrics_.padding.y; }
+    float getNodeScaleX() const { return metrics_.nodeScale.x; }
+    float getNodeScaleY() const { return metrics_.nodeScale.y; }
+    float getNodeScaleStandard() const { return metrics_.nodeScaleStandard; }
+    float getPosScaleStandard() const { return metrics_.posScaleStandard; }
+
+    // Language, texts and file variants.
+    Language getCurrentLanguage() const { return currentLanguage_; }
+    bool isKorean() const { return currentLanguage_ == Language::Korean; }
+    /// The language as the web service names it.
+    std::string getLanugageCodeStr() const { return isKorean() ? "kr" : "en"; }
+    /// The half-size variant ("_3GS") of a picture or sheet in low-resolution mode.
+    static std::string getResourceFileName(std::string path);
+    /// The variant ("_ko" or "_en") of a text file.
+    std::string getTextFileName(std::string path) const;
+    PixelFormat getResourcePixelFormat(const std::string& path) const;
+    /// An unknown key is reported as missing content and gives "". Messages.h has a short form that also formats.
+    std::string getSystemMessage(const std::string& key) const;
+    const tipObject* getTip(int chapterIndex) const { return tips_.getTip(chapterIndex); }
+    const tipObject* getBossTip(int chapterIndex) const { return tips_.getBossTip(chapterIndex); }
+
+    // The install and the world outside.
+    const std::string& getUniqueID() const { return uniqueID_; }
+    /// The id is also the key of the device-bound archives from now on.
+    void setUniqueID(std::string id);
+    SNSConnectorBase* getSNS(SNSType type) const { return sns_.at(type).get(); }
+    std::string getMailAddress() const;
+    std::string getDownloadLinkURL() const;
+    std::string getTwitterLinkURL() const;
+    std::string getFacebookLinkURL() const;
+    std::string getFiveStarURL() const;
+    std::string getLumetADURL() const;
+
+    // From screen to screen. The director changes scenes at the start of its next frame.
+    void startGame();
+    /// Enters a screen and keeps the current one in the history. Asking for the current screen needs `force`.
+    void startScreen(SceneState state, bool force);
+    /// Enters a screen that takes the current one's place in the history.
+    void replaceScreen(SceneState state);
+    /// Enters the screen below afresh; below the title there is only the end of the game.
+    void backScreen();
+    /// For the loading scene: the state's resources are ready.
+    void startScreenFromLoading(SceneState state);
+    /// Gives up the current screen for lack of content: tells the player and goes back, or ends the game when there is
+    /// no screen to go back to.
+    void abandonScreen(const std::string& missing);
+    SceneState getCurrentSceneState() const { return history_.empty() ? SCENE_BOOT : history_.back().state; }
+    const SceneHistory& getHistory() const { return history_; }
+    /// The current state's own scene is the running one: neither its loading scene nor a fade.
+    bool isScreenShowing() const;
+    /// Pauses a stage that is being played, as when the application goes to the background.
+    void pauseGame();
+    /// Saves and ends everything before the next frame, so it is safe inside any callback.
+    void finishGame();
+
+    /// The title has been through its server requests in this launch; until then it loads behind the boot picture.
+    bool getFirstRunDone() const { return firstRunDone_; }
+    void setFirstRunDone(bool done) { firstRunDone_ = done; }
+
+    // Dialogs on the running scene. The answer reaches `listener` as an Event that carries `tag` and `userData`.
+    void showAlert(const std::string& message, int tag = kNoAlertTag, EventListener* listener = nullptr,
+                   UserData userData = 0, bool dim = true);
+    void showOkCancelAlert(const std::string& message, int tag, EventListener* listener, UserData userData = 0,
+                           bool dim = true);
+    void showNoticePopup(int noticeId, const std::string& imageUrl, const std::string& linkUrl);
+    void showOptionPopup();
+    /// Locks nest: the spinner, with the first lock's message, stays until the last unlock.
+    void lockScreen(const std::string& message);
+    void unlockScreen();
+    bool isScreenLocked() const { return lockCount_ > 0; }
+    /// Every back-key handler calls this first; true means that the key is used up.
+    bool removeRemovablePopup();
+    void refreshConfirmLayers();
+    /// Hands the result of a post to the running screen.
+    void onRequestResult(RequestResultId requestId, bool ok);
+
+private:
+    GameManager();
+
+    void loadResourcePixelFormat();
+    void loadSystemMessages();
+    void loadTips();
+
+    void startScreenWithCurrentState();
+    void showScreen(Ref<Scene> scene, bool fade);
+
+    ScreenMetrics metrics_;
+    Language currentLanguage_;
+    std::map<std::string, std::string> systemMessages_;
+    std::map<std::string, int> resourceFormats_;
+    TipBook tips_;
+
+    std::string uniqueID_;
+    std::array<std::unique_ptr<SNSConnectorBase>, 2> sns_;
+
+    SceneHistory history_;
+    Weak<Scene> screen_;
+    /// What an abandoned screen lacked, until the next screen has told the player.
+    std::string missingContent_;
+    bool firstRunDone_ = false;
+    bool finishing_ = false;
+
+    int lockCount_ = 0;
+    Weak<Node> lockLayer_;
+};
+
+}  // namespace nubbo
