@@ -1,0 +1,15 @@
+#include "Steps.h"
+
+#include "Package/PackageStep.h"
+#include "SourceVersions.h"
+
+namespace bake {
+
+std::vector<Step> allSteps() {
+    // Each folder of the baker has a version, made from its sources, so that changing a step redoes that step alone.
+    return {
+        {"package", Stage::Sources, version::kPackage, planPackage},
+    };
+}
+
+}  // namespace bake
