@@ -1,0 +1,59 @@
+#pragma once
+
+#include <json/forwards.h>
+
+#include <string>
+
+#include "DataModule/Archive/PackFiles.h"
+
+namespace nubbo {
+
+/// The game's own files and its content packs. A `dir` is a folder of the player's files, or of the package when
+/// `writable` is false. Every write is atomic, and nothing throws.
+class ZoFileIO {
+public:
+    /// The version of a pack that has to be fetched again.
+    static constexpr int kNoVersion = -1;
+
+    /// Paths of folders end in a slash.
+    static std::string getWritableBasePath();
+    static std::string getFullDirPath(const std::string& dir, bool writable);
+    static std::string getFullFilePath(const std::string& dir, const std::string& file, bool writable);
+    static bool checkFileExist(const std::string& dir, const std::string& file, bool writable);
+    static void createDirectory(const std::string& dir);
+
+    /// Reads up to the first zero byte. False for a file that is missing or empty.
+    static bool fileToString(const std::string& dir, const std::string& file, std::string& text, bool writable);
+    /// The folder must exist.
+    static bool stringToFile(const std::string& dir, const std::string& file, const std::string& text);
+
+    /// JSON as a plain file. A failed read, and any write, leaves the value null.
+    static bool jsonValueFromJsonFile(const std::string& dir, const std::string& file, Json::Value& value,
+                                      bool writable);
+    static bool jsonValueToJsonFile(const std::string& dir, const std::string& file, Json::Value& value);
+
+    /// The same for an entry of a private archive. One that cannot be read marks its pack for download.
+    static bool jsonValueFromJsonFile(const std::string& dir, const std::string& archive, const std::string& entry,
+                                      Json::Value& value);
+    static bool jsonValueToJsonFile(const std::string& dir, const std::string& archive, const std::string& entry,
+                                    Json::Value& value);
+
+    static bool isPatchsetCompleteExist(const std::string& name);
+    static int getVersionFromPatchset(const std::string& name);
+    static void setVersionOfPatchset(const std::string& name, int version);
+
+    /// Make the built-in skins from the package anew, under the current key.
+    static bool copyDefaultSkin();
+    static bool copyCreditSkin();
+
+    /// Load a sprite sheet into the frame cache: from the package, or from a pack, which a failure marks for download.
+    static void addSpriteFramesWithFile(const std::string& plist);
+    static void addSpriteFramesWithZOZ(const std::string& patchset, const std::string& plistEntry);
+    /// The full path of the archive that holds a pack's sheets, textures and particles.
+    static std::string getPatchsetArchivePath(const std::string& patchset);
+
+private:
+    static std::string mWritablePath;
+};
+
+}  // namespace nubbo

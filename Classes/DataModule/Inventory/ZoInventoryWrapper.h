@@ -1,0 +1,172 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "App/Event.h"
+#include "DataModule/Inventory/ZoInventory.h"
+#include "DataModule/ZoWrapper.h"
+
+namespace nubbo {
+
+class ZoItemReferenceWrapper;
+
+/// Where a stack lies. The worn skin has no index; pass -1.
+enum InvenArea { INVEN_AREA_SKIN = 100, INVEN_AREA_EQUIP = 101, INVEN_AREA_INVEN = 102 };
+
+enum class UpgradeSuggestion { None = -1, Tank, Rocket, Vision };
+
+inline constexpr int kEquipSlotCount = 3;
+/// The rocket, the tank and night vision each go from level 1 to this.
+inline constexpr int kMaxFormLevel = 3;
+
+/// Everything the player owns but candies. Whoever changes it saves it.
+class ZoInventoryWrapper final : public ZoWrapper, public EventListener {
+public:
+    explicit ZoInventoryWrapper(const ZoItemReferenceWrapper& itemDefinitions);
+
+    // The document (InventoryDocument.cpp)
+
+    bool load() override;
+    bool save() override;
+    void clear() override;
+    void init() override;
+
+    // Coins, of which the web service keeps the true balance
+
+    /// The balance last heard. While there is none it is 0, and the service is asked; the listener hears the answer.
+    int getTotalCoinCount(EventListener* listener);
+    void setCoin(int balance);
+    void resetCoin();
+    /// True also while the balance is unknown: the service has the last word.
+    bool checkCoin(int price) const { return !coinFetched_ || coin_ >= price; }
+    void onEvent(const Event& event) override;
+
+    // Repair kits
+
+    int getRepairCount() const { return repairCount_; }
+    bool checkUseRepair() const { return repairCount_ > 0; }
+    bool useRepair();
+    void increaseRepairCount(int count);
+
+    // The worn skin. Without one, or without its definition, the answers are null, -1 and false.
+
+    ZoItemInventory* getEquipSkin() const { return equipSkin_.get(); }
+    int getEquipSkinItemID() const;
+    bool isEquipSkinHasParticle() const { return equipSkinHasOwnLooks(); }
+    bool isEquipSkinHasSpecialRocket() const { return equipSkinHasOwnLooks(); }
+    bool isEquipSkinHasSpecialVision() const { return equipSkinHasOwnLooks(); }
+    SkinAbility getEquipSkinSpecialAbilID() const;
+    float getEquipSkinSpecialAbilValue() const;
+
+    // Upgrades (InventoryUpgrades.cpp)
+
+    int getTankLevel() const { return upgrades_[kTank].getCount() + 1; }
+    int getRocketLevel() const { return upgrades_[kRocket].getCount() + 1; }
+    int getVisionLevel() const { return upgrades_[kVision].getCount() + 1; }
+    int getEquipSlotUnlockSize() const { return upgrades_[kEquipSlots].getCount() + 1; }
+    int getHPCount() const { return upgrades_[kHitPoints].getCount() + kBaseHitPoints; }
+    /// How often an upgrade has been bought; -1 for an id that is none.
+    int getUpgradeLevel(int id) const;
+    bool isUpgradeLevelMax(int id) const;
+    /// Unless `quiet`, a new equip slot gets a badge.
+    bool upgradeUpgradeItem(int id, bool quiet);
+    /// An upgrade that the player can buy now, at most once in twenty calls.
+    UpgradeSuggestion getUpgradePopupTag();
+
+    /// The levels that the player has chosen to play with, from 1 to the one owned.
+    int getTankPlayLevel() const { return tankPlayLevel_; }
+    void setTankPlayLevel(int level) { tankPlayLevel_ = level; }
+    int getRocketPlayLevel() const { return rocketPlayLevel_; }
+    void setRocketPlayLevel(int level) { rocketPlayLevel_ = level; }
+    int getVisionPlayLevel() const { return visionPlayLevel_; }
+    void setVisionPlayLevel(int level) { visionPlayLevel_ = level; }
+
+    // The grid
+
+    int getInventoryPageCount() const { return static_cast<int>(inventory_.getPages().size()); }
+    int getInventorySlotCount() const { return inventory_.getSlotCount(); }
+    int getInventoryEmptySlotCount() const { return inventory_.getEmptySlotCount(); }
+    int getInventoryEmptySlotIndex() const { return inventory_.getEmptySlotIndex(); }
+    int getInventoryDistributableSlotCount(int id) const { return inventory_.getDistributableSlotCount(id); }
+    ZoItemInventory* getInventoryItemByIndex(int index) const { return inventory_.getInventoryItemByIndex(index); }
+    ZoItemInventory* makeNewEmptyItemInInven() { return inventory_.makeNewEmptyItem(); }
+    int distributeItemToInven(int id, int count) { return inventory_.distributeItem(id, count); }
+
+    bool isInventoryAffordToItem(int id, int count) const;
+    /// Whether `count` of each would fit.
+    bool isInventoryAffordToItems(std::span<const int> ids, int count) const;
+    /// False when there is no room. A `counted` store is a purchase, and goes toward the achievements.
+    bool storeNewItemInInven(int id, int count, bool counted);
+    bool isOwnItem(int id) const;
+    int getTotalSkinCount() const;
+
+    /// Count a purchase toward the achievements (InventoryAwards.cpp).
+    void checkUtilItemBuyCount(int id, int count);
+    void checkSkinItemBuy(int id);
+
+    /// Items whose lock in the shop the player has paid to lift.
+    void setItemUnLocked(int id);
+    bool getItemUnLocked(int id) const;
+
+    // Moving stacks (InventoryMoves.cpp). Which stack may go in which slot is for the screen to decide.
+
+    ZoItemInventory* getEquipSlotItem(int slot) const;
+    /// Replace what the slot holds; null empties it.
+    void setEquipSlotItemByIndex(int slot, ItemSlot stack);
+    void setEquipSkin(ItemSlot stack) { equipSkin_ = std::move(stack); }
+
+    /// Merges, splits or swaps, as the two slots allow.
+    ItemResult moveItem(InvenArea fromArea, int fromIndex, InvenArea toArea, int toIndex);
+    /// Puts an equipped stack or the worn skin back in the grid.
+    ItemResult unequipItem(InvenArea area, int index);
+    void destroyItem(InvenArea area, int index);
+
+    /// Returns how many are left, or -1 when there was none. A spent stack stays until the next refill.
+    int useEquipSlotUtilItem(int slot);
+    /// Tops up the equipped stacks from the grid; true when it took any.
+    bool autoRefillEquipSlot();
+    /// True once for a slot that has just been bought.
+    bool isEquipSlotIsNew(int slot);
+    /// Sees to it that the shop tutorial has an item to show.
+    void makeTutorialItem();
+
+private:
+    /// Positions in the list of upgrades, as it is stored.
+    enum Upgrade { kRocket, kTank, kVision, kEquipSlots, kHitPoints, kUpgradeCount };
+    static constexpr int kBaseHitPoints = 3;
+
+    /// kUpgradeCount for an id that has no place in the list.
+    static Upgrade upgradeOf(int id);
+    UpgradeSuggestion pickUpgradeSuggestion() const;
+    void readCounters(const Json::Value& document);
+    void readUpgrades(const Json::Value& list);
+    ItemSlot readStack(const Json::Value& stack) const;
+
+    const ZoItemReference* equipSkinReference() const;
+    bool equipSkinHasOwnLooks() const;
+
+    /// Null for a slot that does not exist.
+    ItemSlot* findSlot(InvenArea area, int index);
+    ItemResult mergeInvenToEquipSlot(ItemSlot& stored, ItemSlot& equipped);
+
+    const ZoItemReferenceWrapper& itemDefinitions_;
+    bool coinFetched_ = false;
+    int coin_ = 0;
+    int repairCount_ = 0;
+    int tankPlayLevel_ = 1;
+    int rocketPlayLevel_ = 1;
+    int visionPlayLevel_ = 1;
+    int upgradePopupCount_ = 0;
+    ItemSlot equipSkin_;
+    std::array<ItemSlot, kEquipSlotCount> equipSlots_;
+    ZoInventory inventory_;
+    std::array<ZoItemInventory, kUpgradeCount> upgrades_;
+    std::vector<int> unlockedItemIDs_;
+    /// How many of each utility item have been bought, from ITEM_HASTE on.
+    std::array<int, ITEM_INVISIBLE - ITEM_HASTE + 1> utilBuyCounts_{};
+    int newEquipSlotMarks_ = 0;
+};
+
+}  // namespace nubbo
