@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "App/Event.h"
+#include "Architect/Event.h"
 #include "DataModule/Inventory/ZoInventory.h"
 #include "DataModule/ZoWrapper.h"
 

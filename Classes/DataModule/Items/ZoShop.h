@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "App/Event.h"
+#include "Architect/Event.h"
 #include "DataModule/Items/ZoItemShop.h"
 #include "DataModule/ZoWrapper.h"
 
