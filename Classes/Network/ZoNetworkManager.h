@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "App/Event.h"
 #include "App/Prelude.h"
+#include "Architect/Event.h"
 #include "Network/NetworkCodes.h"
 #include "Scene/Node.h"
 
