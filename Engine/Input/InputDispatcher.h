@@ -56,7 +56,8 @@ private:
     };
 
     void add(Ref<Object> owner, TouchHandler* handler, bool targeted, int priority, Swallow swallow);
-    void deliverTouch(TouchPhase phase, const Touch& touch);
+    void beginTouch(const Touch& touch);
+    void continueTouch(TouchPhase phase, const Touch& touch);
     void deliverBackKey();
 
     /// In the order in which they are asked.
@@ -65,8 +66,6 @@ private:
     std::vector<QueuedInput> queue_;
     /// As the host sees them, the queue included.
     std::vector<Touch> touchesDown_;
-    /// Touches that began during a transition; nothing of them is delivered.
-    std::vector<int> ignoredTouches_;
 };
 
 }  // namespace engine

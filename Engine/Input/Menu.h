@@ -33,6 +33,7 @@ public:
     void setOpacity(std::uint8_t opacity) override;
 
 protected:
+    void onEnter() override { cancelPress(); }
     void onTouchesLost() override { cancelPress(); }
 
 private:

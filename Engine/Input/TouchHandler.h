@@ -30,7 +30,7 @@ public:
     virtual void onTouchEnded(const Touch&) {}
     virtual void onTouchCancelled(const Touch&) {}
 
-    // As a multi-touch handler: every touch that nobody swallowed.
+    // As a multi-touch handler: every touch that began while it was registered and that nobody swallowed.
     virtual void onTouchesBegan(Touches) {}
     virtual void onTouchesMoved(Touches) {}
     virtual void onTouchesEnded(Touches) {}

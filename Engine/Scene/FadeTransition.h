@@ -5,7 +5,8 @@
 namespace engine {
 
 /// Fades the running scene out to black and the next one in; meanwhile it is the running scene, and no touch begins.
-/// The next scene enters as the fade begins, and its transition finishes as the fade ends.
+/// As the fade begins, the old scene leaves the stage and stands still, and the next one enters; its transition
+/// finishes as the fade ends. Whatever was added to the fade itself then moves on to the next scene.
 class FadeTransition : public Scene {
 public:
     /// `next` may be a fade itself, in which case there is still only one.

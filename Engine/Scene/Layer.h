@@ -24,7 +24,7 @@ public:
     void setCamera(Vec2 camera) { camera_ = camera; }
 
 protected:
-    /// The layer's touches were switched off or it left the stage, so the touches it has will never end.
+    /// The layer's touches were switched off, so the touches it has will never end.
     virtual void onTouchesLost() {}
 
 private:

@@ -18,6 +18,7 @@ class Schedule;
 
 inline constexpr int kNoTag = -1;
 
+/// Always made with make<>(), and held through a Ref.
 class Node : public Object {
 public:
     Node();
