@@ -28,6 +28,8 @@ struct Image {
     /// Does not report.
     static std::optional<Image> load(std::string_view path);
 
+    /// Empty on failure.
+    Bytes encodePng() const;
     bool savePng(const std::string& path) const;
 
     /// Counted from the top left.

@@ -52,6 +52,11 @@ private:
     TextureId id_ = kNoTexture;
     Vec2 texelSize_;
     std::size_t bytes_ = 0;
+
+    // All living textures are linked. A container could be destroyed at exit before the caches that hold them.
+    static inline Texture* newest_ = nullptr;
+    Texture* newer_ = nullptr;
+    Texture* older_ = nullptr;
 };
 
 }  // namespace engine

@@ -30,8 +30,8 @@ public:
 
     /// A picture that is in the cache already keeps the format it has.
     Ref<Texture> load(std::string_view path, std::optional<PixelFormat> format = {});
-    /// Decodes on the loader thread. Callbacks come from deliverFinishedLoads, in the order they were asked for,
-    /// and never from inside this call.
+    /// Decodes on the loader thread. Callbacks come from deliverFinishedLoads in the order they were asked for,
+    /// except that a picture which is in the cache already is reported at once, inside this call.
     void loadAsync(std::string_view path, std::optional<PixelFormat> format, Callback callback);
     /// From PNG or JPEG bytes, which the texture keeps for a lost context. Replaces what the key held.
     Ref<Texture> addFromBytes(std::string_view key, Bytes bytes, std::optional<PixelFormat> format = {});
@@ -42,7 +42,8 @@ public:
     /// By key, or by the path it was loaded from. Null, without a report, when it is not in the cache.
     Texture* find(std::string_view key) const;
 
-    /// The director calls this once a frame.
+    /// The director calls this once a frame. A load is never delivered by the first call after its request: whether it
+    /// is ready by then is a matter of luck, and runs must repeat.
     void deliverFinishedLoads();
     /// After a lost context: brings back every living texture, those that have left the cache too.
     void reloadAll();
