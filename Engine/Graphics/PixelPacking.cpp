@@ -1,0 +1,43 @@
+#include "Graphics/PixelPacking.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+/// Sixteen levels a channel would cut a soft gradient into bands; an ordered dither hides them.
+constexpr unsigned kDither[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
+std::uint16_t toRgba4444(Rgba colour, int x, int y) {
+    const unsigned threshold = kDither[y % 4][x % 4] * 16 + 7;
+    const auto reduce = [&](unsigned channel) { return (channel * 15 + threshold) / 255; };
+    return static_cast<std::uint16_t>(reduce(colour.r) << 12 | reduce(colour.g) << 8 | reduce(colour.b) << 4 |
+                                      reduce(colour.a));
+}
+
+template <class Convert>
+Bytes pack(const Image& image, int width, int height, Convert convert) {
+    using Pixel = decltype(convert(Rgba(), 0, 0));
+    Bytes packed(static_cast<std::size_t>(width * height) * sizeof(Pixel));
+    std::uint8_t* out = packed.data();
+    const int lastColumn = image.width - 1;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = image.pixels.data() + std::min(y, image.height - 1) * image.width * Image::kChannels;
+        for (int x = 0; x < width; ++x, out += sizeof(Pixel)) {
+            const std::uint8_t* in = row + std::min(x, lastColumn) * Image::kChannels;
+            const Pixel pixel = convert(premultiply({in[0], in[1], in[2], in[3]}), x, y);
+            std::memcpy(out, &pixel, sizeof(Pixel));
+        }
+    }
+    return packed;
+}
+
+}  // namespace
+
+Bytes packPixels(const Image& image, int width, int height, PixelFormat format) {
+    if (format == PixelFormat::RGBA4444) return pack(image, width, height, toRgba4444);
+    return pack(image, width, height, [](Rgba colour, int, int) { return colour; });
+}
+
+}  // namespace engine
