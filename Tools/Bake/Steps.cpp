@@ -1,6 +1,7 @@
 #include "Steps.h"
 
 #include "Package/PackageStep.h"
+#include "Sound/SoundStep.h"
 #include "SourceVersions.h"
 
 namespace bake {
@@ -9,6 +10,7 @@ std::vector<Step> allSteps() {
     // Each folder of the baker has a version, made from its sources, so that changing a step redoes that step alone.
     return {
         {"package", Stage::Sources, version::kPackage, planPackage},
+        {"sound", Stage::Sources, version::kSound, planSound},
     };
 }
 
