@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace nubbo {
 
 class CCNetwork;
+struct FormField;
 struct PatchsetUpdate;
 
 /// The folder of the notices under the writable base, and the list in it, which is plain JSON despite its ending.
@@ -59,7 +61,7 @@ public:
     void requestBatch(Ref<Object> target, ProgressSelector selector, bool online);
     /// Updates the packs one after another, with one combined progress.
     void requestRelayPatchset(std::vector<std::string> names, Ref<Object> target, ProgressSelector selector);
-    /// Updates one pack. Only the client itself passes `relay`, to go on under the relay's target.
+    /// Updates one pack. Only the client itself passes `relay`, to go on under the relay's target and selector.
     void requestPatchset(const std::string& name, Ref<Object> target, ProgressSelector selector, bool relay = false);
     /// Downloads into an existing folder under the writable base. `url` is a complete address, or a path on the
     /// service, which stays good when the service moves.
@@ -85,8 +87,56 @@ public:
     void update(float seconds) override;
 
 private:
+    using AnswerHandler = void (ZoNetworkManager::*)(const CCNetwork&);
+
+    // What all requests share, the id and the notices (ZoNetworkManager.cpp).
+    void beginRequest(Ref<Object> target, ProgressSelector selector);
+    void endRequest(NetworkProgressCode code);
+    void post(UrlKind kind, std::vector<FormField> form, AnswerHandler handler);
+    /// To memory, or to a file when there is a path.
+    void fetch(const std::string& url, const std::string& path, AnswerHandler handler);
+    std::function<void(const CCNetwork&)> deliveryTo(AnswerHandler handler);
+    void uniqueIDArrived(const CCNetwork& transfer);
+    void noticeListArrived(const CCNetwork& transfer);
+
+    // Which packs are out of date (ZoNetworkManagerBatch.cpp).
+    void checkContentOffline();
+    void listOwnedSkins(std::string& names, std::string& versions);
+    void batchArrived(const CCNetwork& transfer);
+
+    // Fetching packs and files (ZoNetworkManagerDownloads.cpp).
+    void startRelay(std::vector<std::string> names);
+    bool relayGoesOn() const { return isRelay() && pendingIndex_ < std::ssize(pendingPatchsets_); }
+    bool isRelay() const { return pendingIndex_ >= 0; }
+    void requestNextPatchset();
+    void patchsetArrived(const CCNetwork& transfer);
+    void contentsNetworkRequest();
+    void contentsArrived(const CCNetwork& transfer);
+    void finishPatchset();
+    void fileArrived(const CCNetwork& transfer);
+
+    // Requests that answer with an event (ZoNetworkManagerWallet.cpp).
+    void postLocked(UrlKind kind, std::vector<FormField> form, const char* messageKey, AnswerHandler handler);
+    void coinStuffArrived(const CCNetwork& transfer);
+    void eventSkinCheckArrived(const CCNetwork& transfer);
+    void queueAnswer(Event answer);
+
+    std::string baseURL_;
     Ref<CCNetwork> currentTransfer_;
+    Ref<Object> callbackTarget_;
+    ProgressSelector callbackSelector_;
+
+    std::vector<std::string> pendingPatchsets_;
+    /// The next of them to update; -1 outside a relay.
+    int pendingIndex_ = -1;
+    /// The pack being fetched, if any.
+    std::unique_ptr<PatchsetUpdate> currentPatchset_;
     bool hasShopNewItem_ = false;
+
+    int coinRequestType_ = 0;
+    /// The request in flight holds one count of the lock screen; so does each queued answer.
+    bool holdsLock_ = false;
+    std::vector<Event> answerEvents_;
 };
 
 }  // namespace nubbo
