@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "Core/Platform.h"
@@ -29,7 +30,10 @@ std::optional<Content> readWhole(const std::string& path) {
 }  // namespace
 
 std::string fullPath(std::string_view path) {
-    return (path.starts_with('/') ? std::string() : platform().packagePath).append(path);
+    if (path.starts_with('/')) return std::string(path);
+    // Absolute even when the package's own path is not, so that a full path is its own full path.
+    std::error_code ignored;
+    return std::filesystem::absolute(platform().packagePath + std::string(path), ignored).string();
 }
 
 std::string siblingPath(std::string_view path, std::string_view name) {

@@ -42,7 +42,8 @@ private:
     struct Particle {
         /// Where the emitter was in the window at its birth.
         Vec2 birthplace;
-        /// From the emitter.
+        /// These two from the emitter.
+        Vec2 start;
         Vec2 position;
         Vec2 velocity;
         float age;

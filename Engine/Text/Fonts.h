@@ -16,4 +16,6 @@ Ref<BitmapFont> findBitmapFont(std::string_view path);
 /// Forgets all fonts. Labels keep the ones they use.
 void purgeFontCaches();
 
+void reportMissingGlyph(char32_t character, std::string_view fontPath);
+
 }  // namespace engine
