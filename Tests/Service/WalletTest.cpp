@@ -1,0 +1,134 @@
+#include <atomic>
+#include <set>
+#include <thread>
+
+#include "Common/ProjectPaths.h"
+#include "Database.h"
+#include "Digest.h"
+#include "Refusal.h"
+#include "Service/ServiceTest.h"
+#include "Wallets.h"
+
+namespace {
+
+constexpr int kStart = service::Wallets::kStartingCoins;
+
+class WalletTest : public ServiceTest {
+protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        id = newId();
+    }
+
+    std::string newId() { return post("/auth/get_unique_id/", {{"devicehash", "same"}})["success"]["id"].asString(); }
+    int balance() { return post("/auth/current_coin/", {{"id", id}})["success"]["coin"].asInt(); }
+    Json::Value spend(const std::string& coin) { return post("/auth/use_coin/", {{"id", id}, {"coin", coin}}); }
+
+    std::string id;
+};
+
+TEST_F(WalletTest, IdsAreRandomAndNeverStored) {
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_NE(newId(), id);
+    EXPECT_EQ(balance(), kStart);
+
+    std::ostringstream stored;
+    for (const char* ending : {"", "-wal"}) stored << std::ifstream(database + ending).rdbuf();
+    EXPECT_NE(stored.str().find(service::sha256(id)), std::string::npos);
+    EXPECT_EQ(stored.str().find(id), std::string::npos);
+}
+
+TEST_F(WalletTest, RefusalsChangeNothing) {
+    for (const char* amount : {"", "0", "-5", "+5", "1.5", "1e1", " 1", "1 OR 1", "ten", "99999999999999999999"}) {
+        EXPECT_EQ(refusal(spend(amount)), "InvalidAmountError") << amount;
+    }
+    EXPECT_EQ(refusal(spend(std::to_string(kStart + 1))), "NotEnoughCoinError");
+    for (const std::string& stranger : {std::string(), std::string("' OR '1'='1"), service::sha256(id)}) {
+        for (const char* path : {"/auth/current_coin/", "/auth/use_coin/", "/auth/daily_coin/", "/"}) {
+            EXPECT_EQ(refusal(post(path, {{"id", stranger}, {"coin", "1"}})), "UnknownIdError") << path;
+        }
+    }
+    EXPECT_EQ(spend(std::to_string(kStart))["success"]["coin"], 0);
+}
+
+TEST_F(WalletTest, SixtyFourClientsNeverOverdrawOneWallet) {
+    constexpr int kClients = 64;
+    constexpr int kPrice = 3;
+    std::vector<Json::Value> answers(kClients);
+    {
+        std::vector<std::jthread> clients;
+        for (Json::Value& answer : answers) clients.emplace_back([&] { answer = spend(std::to_string(kPrice)); });
+    }
+    std::set<int> balancesSeen;
+    int refused = 0;
+    for (const Json::Value& answer : answers) {
+        if (answer.isMember("success")) balancesSeen.insert(answer["success"]["coin"].asInt());
+        if (refusal(answer) == "NotEnoughCoinError") ++refused;
+    }
+    EXPECT_EQ(balancesSeen.size(), kStart / kPrice);
+    EXPECT_EQ(refused, kClients - kStart / kPrice);
+    EXPECT_EQ(balance(), kStart % kPrice);
+}
+
+TEST_F(WalletTest, AKilledServiceLosesNoAnsweredSpend) {
+    constexpr int kClients = 4;
+    std::signal(SIGPIPE, SIG_IGN);
+    std::atomic<int> answered = 0;
+    std::atomic<int> spending = kClients;
+    {
+        std::vector<std::jthread> clients;
+        for (int i = 0; i < kClients; ++i) {
+            clients.emplace_back([&] {
+                while (spend("1").isMember("success")) ++answered;
+                --spending;
+            });
+        }
+        while (answered < 20 && spending > 0) std::this_thread::yield();
+        service->stop(SIGKILL);
+    }
+    start();
+    EXPECT_GE(answered, 20);
+    EXPECT_LE(balance(), kStart - answered);
+    // Each client may have had one spend made but not yet answered.
+    EXPECT_GE(balance(), kStart - answered - kClients);
+}
+
+TEST_F(WalletTest, TheEventSkinIsWonOnlyByWhomTheOperatorNames) {
+    write(packs + "/Gold/skinFile.zoz", "gold");
+    const auto grant = [&](const std::string& pack, const std::string& winner) {
+        const std::string command = "'" + tools::programPath("nubbo-service") + "' --db '" + database + "' --packs '" +
+                                    packs + "' --grant-skin " + pack + " --to " + winner;
+        return std::system(command.c_str()) == 0;
+    };
+    const auto check = [&](const std::string& who, const char* pack) {
+        return post("/", {{"id", who}, {"patchset_name", pack}});
+    };
+    const std::string other = newId();
+    EXPECT_EQ(refusal(check(id, "Gold")), "EventDoNotWinError");
+    EXPECT_FALSE(grant("Glod", "everyone"));
+    EXPECT_FALSE(grant("Gold", "nobody"));
+
+    ASSERT_TRUE(grant("Gold", service::sha256(id)));
+    EXPECT_TRUE(check(id, "Gold").isMember("success"));
+    EXPECT_EQ(refusal(check(id, "Silver")), "EventDoNotWinError");
+    EXPECT_EQ(refusal(check(other, "Gold")), "EventDoNotWinError");
+
+    ASSERT_TRUE(grant("Gold", "everyone"));
+    EXPECT_TRUE(check(other, "Gold").isMember("success"));
+}
+
+TEST(DailyCoinTest, ComesOnceADayInUtcPlusNine) {
+    constexpr std::int64_t kDay = 86400;
+    constexpr std::int64_t kMidnight = 20000 * kDay + 15 * 3600;
+    service::Database database(":memory:");
+    service::Wallets wallets(database);
+    const std::string id = wallets.create();
+
+    EXPECT_EQ(wallets.claimDailyCoin(id, kMidnight - 1), kStart + 1);
+    EXPECT_EQ(wallets.claimDailyCoin(id, kMidnight), kStart + 2);
+    EXPECT_THROW(wallets.claimDailyCoin(id, kMidnight + kDay - 1), service::Refusal);
+    EXPECT_THROW(wallets.claimDailyCoin(id, kMidnight - kDay), service::Refusal);
+    EXPECT_EQ(wallets.balance(id), kStart + 2);
+}
+
+}  // namespace
