@@ -5,8 +5,10 @@
 #include "Graphics/AnimationCache.h"
 #include "Graphics/SpriteFrameCache.h"
 #include "Graphics/TextureCache.h"
+#include "Particles/ParticleSystem.h"
 #include "Scene/FadeTransition.h"
 #include "Scene/Schedule.h"
+#include "Text/Fonts.h"
 
 namespace engine {
 
@@ -21,6 +23,7 @@ void Director::start(Size windowSize) {
     running_ = true;
     paused_ = false;
     frameCount_ = 0;
+    ParticleSystem::resetSeeds();
     renderer_.resetState();
 }
 
@@ -52,7 +55,9 @@ void Director::restoreGraphics() {
     renderer_.resetState();
 }
 
-void Director::replaceScene(Ref<Scene> scene) { keepUntilFrameEnd(std::exchange(nextScene_, std::move(scene))); }
+void Director::replaceScene(Ref<Scene> scene) {
+    keepUntilFrameEnd(std::exchange(nextScene_, std::move(scene)));
+}
 
 void Director::end(std::function<void()> afterScenes) {
     ending_ = true;
@@ -74,6 +79,7 @@ void Director::shutDown() {
     releaseKeptObjects();
     AnimationCache::get().removeAll();
     SpriteFrameCache::get().removeAll();
+    purgeFontCaches();
     running_ = ending_ = false;
 }
 

@@ -1,0 +1,86 @@
+#include "Engine/ContentTest.h"
+#include "Files/Files.h"
+#include "Files/PropertyList.h"
+#include "Files/XmlReader.h"
+
+namespace engine {
+namespace {
+
+using FilesTest = ContentTest;
+
+TEST_F(FilesTest, ReadsFromThePackageOrAnAbsolutePathButNeverAFolder) {
+    const std::string content("a\0b", 3);
+    write("file", content);
+    write("empty", "");
+
+    EXPECT_EQ(readTextFile("file"), content);
+    EXPECT_EQ(readTextFile(package / "file"), content);
+    EXPECT_EQ(readFile("empty"), Bytes{});
+    EXPECT_FALSE(readFile("absent"));
+    EXPECT_FALSE(readFile(package.path()));
+    EXPECT_FALSE(fileExists(package.path()));
+
+    platform().packagePath = "some/where/";
+    EXPECT_EQ(fullPath(fullPath("file")), fullPath("file"));
+}
+
+TEST_F(FilesTest, XmlTextArrivesInOnePiece) {
+    struct Recorder : XmlDelegate {
+        void startElement(std::string_view name, const XmlAttributes& attributes) override {
+            events.emplace_back(name);
+            for (const auto& [key, value] : attributes) events.push_back(key + "=" + value);
+        }
+        void text(std::string_view text) override { events.emplace_back(text); }
+        void endElement(std::string_view name) override { events.push_back("/" + std::string(name)); }
+        Journal events;
+    } recorder;
+
+    EXPECT_TRUE(readXml(asBytes("<a id='1'><b>사탕 &amp;\ncoins<![CDATA[<3]]></b><c/></a>"), recorder));
+    EXPECT_EQ(recorder.events, (Journal{"a", "id=1", "b", "사탕 &\ncoins<3", "/b", "c", "/c", "/a"}));
+
+    write("cut.xml", "<a><b>");
+    EXPECT_FALSE(readXmlFile("cut.xml", recorder));
+    EXPECT_EQ(takeReports(), Journal{"missing XML file: cut.xml"});
+}
+
+TEST_F(FilesTest, PropertyListValuesAreReadForgivingly) {
+    const auto parsed = PropertyList::parse(asBytes(R"(<?xml version="1.0"?>
+        <plist version="1.0"><dict>
+            <key>text</key> <string>-12.5</string>
+            <key>blank</key> <string/>
+            <key>huge</key> <real>1e30</real>
+            <key>nan</key> <real>nan</real>
+            <key>on</key> <true/>
+            <key>list</key> <array><integer>4</integer><dict><key>off</key><false/></dict></array>
+        </dict></plist>)"));
+    ASSERT_TRUE(parsed);
+    const PropertyList& list = *parsed;
+
+    EXPECT_EQ(list["text"].asFloat(), -12.5f);
+    EXPECT_EQ(list["text"].asInt(), -12);
+    EXPECT_EQ(list["blank"].asString("fallback"), "");
+    EXPECT_EQ(list["huge"].asInt(), INT32_MAX);
+    EXPECT_EQ(list["nan"].asFloat(3), 3);
+    EXPECT_TRUE(list["on"].asBool());
+    EXPECT_EQ(list["absent"]["deeper"].asInt(7), 7);
+    ASSERT_EQ(list["list"].getItems().size(), 2u);
+    EXPECT_EQ(list["list"].getItems()[0].asString(), "4");
+    EXPECT_FALSE(list["list"].getItems()[1]["off"].asBool(true));
+}
+
+TEST_F(FilesTest, DamagedPropertyListsAreReported) {
+    std::string bottomless;
+    for (const char* tag : {"<array>", "</array>"}) {
+        for (int i = 0; i < 100'000; ++i) bottomless += tag;
+    }
+    const std::string damaged[] = {"",        "<plist/>", "<dict><key>a</key>", "<html/>", "<string><dict/></string>",
+                                   bottomless};
+    for (const std::string& content : damaged) {
+        write("bad.plist", content);
+        EXPECT_FALSE(PropertyList::load("bad.plist")) << content.substr(0, 40);
+        EXPECT_EQ(takeReports(), Journal{"missing property list: bad.plist"});
+    }
+}
+
+}  // namespace
+}  // namespace engine

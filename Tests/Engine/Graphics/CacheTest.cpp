@@ -1,0 +1,99 @@
+#include "Core/BackgroundWork.h"
+#include "Engine/ContentTest.h"
+#include "Graphics/AnimationCache.h"
+#include "Graphics/SpriteFrameCache.h"
+#include "Graphics/TextureCache.h"
+
+namespace engine {
+namespace {
+
+class CacheTest : public ContentTest {
+protected:
+    void request(const std::string& path, PixelFormat format = PixelFormat::RGBA8888) {
+        textures.loadAsync(path, format,
+                           [this, path](Texture* texture) { journal.push_back(path + (texture ? "" : " failed")); });
+    }
+
+    void stepOnceLoaded() {
+        ASSERT_TRUE(BackgroundWork::waitForAll(30));
+        step();
+    }
+
+    static std::string frameAt(const std::string& x) {
+        return dictionary({{"x", x}, {"y", "0"}, {"width", "4"}, {"height", "4"}});
+    }
+
+    TextureCache& textures = TextureCache::get();
+    SpriteFrameCache& frames = SpriteFrameCache::get();
+};
+
+TEST_F(CacheTest, LoadsCompleteInOrderInAFixedFrameEvenWhenTheyFail) {
+    write("good.png", plainImage(8, 4, kRed));
+    write("bad.png", "not a picture");
+    request("absent.png");
+    request("good.png", PixelFormat::RGBA4444);
+    request("bad.png");
+    request("good.png");
+
+    stepOnceLoaded();
+    EXPECT_EQ(takeJournal(), Journal{});
+    stepOnceLoaded();
+    EXPECT_EQ(takeJournal(), (Journal{"absent.png failed", "good.png", "bad.png failed", "good.png"}));
+    EXPECT_EQ(takeReports(), (Journal{"missing image: absent.png", "missing image: bad.png"}));
+    EXPECT_EQ(textures.load(package / "good.png")->getSize(), (Size{8, 4}));
+    EXPECT_EQ(Texture::getTotalBytes(), 8u * 4 * 2);
+
+    request("good.png");
+    EXPECT_EQ(takeJournal(), Journal{"good.png"});
+}
+
+TEST_F(CacheTest, ShuttingDownFromACallbackDropsTheOtherLoadsAndLeavesTheCacheUsable) {
+    write("good.png", plainImage(8, 4, kRed));
+    textures.loadAsync("good.png", {}, [this](Texture*) { textures.shutDown(); });
+    request("good.png");
+    for (int i = 0; i < 3; ++i) stepOnceLoaded();
+    EXPECT_EQ(takeJournal(), Journal{});
+
+    request("good.png");
+    for (int i = 0; i < 2; ++i) stepOnceLoaded();
+    EXPECT_EQ(takeJournal(), Journal{"good.png"});
+}
+
+TEST_F(CacheTest, ATextureLivesAsLongAsSomethingUsesIt) {
+    write("used.png", plainImage(2, 2, kRed));
+    write("idle.png", plainImage(8, 8, kRed));
+    Ref<Texture> used = textures.load("used.png");
+    textures.load("idle.png");
+
+    textures.removeUnused();
+    EXPECT_FALSE(textures.find("idle.png"));
+    EXPECT_EQ(textures.find("used.png"), used.get());
+    textures.removeAll();
+    EXPECT_EQ(Texture::getTotalBytes(), 2u * 2 * 4);
+    used = nullptr;
+    EXPECT_EQ(Texture::getTotalBytes(), 0u);
+}
+
+TEST_F(CacheTest, ASheetWithAFrameOutsideItsTextureAddsNothing) {
+    write("sheet.png", plainImage(8, 4, kRed));
+    write("sheet.plist", dictionary({{"frames", dictionary({{"inside", frameAt("4")}, {"outside", frameAt("5")}})}}));
+
+    EXPECT_FALSE(frames.addSheet("sheet.plist"));
+    EXPECT_FALSE(frames.find("inside"));
+    EXPECT_EQ(takeReports(), (Journal{"missing sheet: sheet.png", "missing frame: inside"}));
+}
+
+TEST_F(CacheTest, AnAnimationHoldsItsLastFrameAndLeavesOutWhatIsMissing) {
+    write("sheet.png", plainImage(8, 4, kRed));
+    write("sheet.plist", dictionary({{"frames", dictionary({{"run_01", frameAt("0")}, {"run_03", frameAt("4")}})}}));
+    ASSERT_TRUE(frames.addSheet("sheet.plist"));
+
+    AnimationCache::get().add(AnimationRow{"RUN", "run_%02d", 3, 0.5f, 1, 2});
+    for (const auto& frame : AnimationCache::get().find("RUN")->frames) journal.push_back(frame->name);
+    EXPECT_EQ(journal, (Journal{"run_01", "run_03", "run_03", "run_03"}));
+    EXPECT_FALSE(AnimationCache::get().find("WALK"));
+    EXPECT_EQ(takeReports(), (Journal{"missing frame: run_02", "missing animation: WALK"}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "Engine/ContentTest.h"
+#include "Graphics/SpriteFrameCache.h"
+#include "Graphics/TextureCache.h"
+#include "Scene/ColorLayer.h"
+#include "Text/Fonts.h"
+#include "Text/TtfLabel.h"
+
+namespace engine {
+namespace {
+
+class DrawingTest : public PictureTest {
+protected:
+    /// "trimmed" is a red 4 by 6 picture with a blue top left pixel, in a frame of 20 by 30.
+    void addSheet() {
+        Image image = plainImage(16, 16, kRed);
+        image.setPixel(2, 1, kBlue);
+        write("pixels.png", image);
+        const std::string trimmed = dictionary({{"x", "2"},
+                                                {"y", "1"},
+                                                {"width", "4"},
+                                                {"height", "6"},
+                                                {"trimLeft", "3"},
+                                                {"trimTop", "5"},
+                                                {"sourceWidth", "20"},
+                                                {"sourceHeight", "30"}});
+        const std::string plain = dictionary({{"x", "8"}, {"y", "8"}, {"width", "8"}, {"height", "8"}});
+        write("sheet.plist", dictionary({{"frames", dictionary({{"trimmed", trimmed}, {"plain", plain}})},
+                                         {"metadata", dictionary({{"textureFileName", "pixels.png"}})}}));
+        ASSERT_TRUE(SpriteFrameCache::get().addSheet("sheet.plist"));
+    }
+
+    TextureCache& textures = TextureCache::get();
+    Renderer& renderer = director.getRenderer();
+};
+
+TEST_F(DrawingTest, ATrimmedFrameKeepsItsPlaceInTheUntrimmedOneAlsoWhenFlipped) {
+    addSheet();
+    Sprite* sprite = place(make<Sprite>("trimmed"), {100, 200});
+    shoot();
+    EXPECT_EQ(findInk(), (Rect{103, 219, 4, 6}));
+    EXPECT_EQ(pixelAt(103, 224), kBlue);
+    EXPECT_EQ(pixelAt(106, 219), kRed);
+
+    sprite->setFlipX(true);
+    sprite->setFlipY(true);
+    shoot();
+    EXPECT_EQ(findInk(), (Rect{113, 205, 4, 6}));
+    EXPECT_EQ(pixelAt(116, 205), kBlue);
+}
+
+TEST_F(DrawingTest, BlendsAsNightVisionMasksAndGlowsNeed) {
+    const struct {
+        Rgba fill;
+        Blend blend;
+        Rgba expected;
+    } cases[] = {
+        {{255, 255, 255, 0}, Blend::Normal, {200, 100, 50}},
+        {{0, 180, 0, 255}, Blend::Multiply2x, {0, 141, 0}},
+        {{0, 0, 0, 130}, Blend::Normal, {98, 49, 25}},
+        {{200, 100, 0, 128}, Blend::Additive, {255, 150, 50}},
+    };
+    scene->addChild(make<ColorLayer>(Rgba{200, 100, 50}));
+    ColorLayer* layer = scene->addChild(make<ColorLayer>(Rgba{}));
+    for (const auto& [fill, blend, expected] : cases) {
+        layer->setFill(fill);
+        layer->setBlend(blend);
+        EXPECT_THAT(shoot().getPixel(10, 10), IsNear(expected, 1));
+    }
+}
+
+TEST_F(DrawingTest, AlphaAndOpacityMultiplyInBothPixelFormats) {
+    const Image glass = plainImage(3, 3, {255, 0, 0, 136});
+    placeTexture(Texture::fromImage("deep", glass), {0, 0})->setOpacity(128);
+    placeTexture(Texture::fromImage("shallow", glass, PixelFormat::RGBA4444), {10, 0})->setOpacity(128);
+    shoot();
+    EXPECT_THAT(pixelAt(2, 0), IsNear(Rgba{68, 0, 0}, 1));
+    EXPECT_THAT(pixelAt(12, 0), IsNear(Rgba{68, 0, 0}, 1));
+}
+
+TEST_F(DrawingTest, PaddingToPowersOfTwoDoesNotShow) {
+    Image image = plainImage(5, 3, kRed);
+    image.setPixel(4, 2, kBlue);
+    placeTexture(Texture::fromImage("odd", image), {10, 10})->setScale(8);
+    const Image unpadded = shoot();
+
+    struct OldDevice : GlesDevice {
+        bool acceptsAnyTextureSize() const override { return false; }
+    } oldDevice;
+    platform().graphics = &oldDevice;
+    director.restoreGraphics();
+    director.draw();
+    picture = oldDevice.readPixels();
+
+    EXPECT_EQ(Texture::getTotalBytes(), 8u * 4 * 4);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 60; ++x)
+            ASSERT_THAT(pixelAt(x, y), IsNear(unpadded.getPixel(x, unpadded.height - 1 - y), 2));
+    }
+}
+
+TEST_F(DrawingTest, TenThousandSpritesOfOneSheetAreOneDrawCall) {
+    addSheet();
+    for (int i = 0; i < 10'000; ++i) place(make<Sprite>(i % 2 ? "plain" : "trimmed"), Vec2(i % 100 * 8, i / 100 * 6));
+    // Being off screen, this does not even split the batch.
+    placeTexture(Texture::fromImage("other", plainImage(8, 8, kBlue)), {-8, 0});
+    place(make<Sprite>("plain"), {950, 630});
+    shoot();
+    EXPECT_EQ(renderer.getDrawCalls(), 1);
+    EXPECT_EQ(renderer.getQuadCount(), 10'001);
+    EXPECT_EQ(pixelAt(951, 631), kRed);
+
+    for (int i = 0; i < kMaxQuadsPerDraw; ++i) place(make<Sprite>("trimmed"), {0, 0});
+    place(make<Sprite>("plain"), {950, 0});
+    shoot();
+    EXPECT_EQ(renderer.getDrawCalls(), 2);
+    EXPECT_EQ(pixelAt(951, 1), kRed);
+}
+
+TEST_F(DrawingTest, EverythingComesBackAfterALostContextEvenWhenTheCachesWereEmptied) {
+    const Bytes entry = plainImage(20, 20, kBlue).encodePng();
+    textures.setArchiveReader([&](const std::string& key) { return key == "/skin.zoz/a.png" ? entry : Bytes{}; });
+    write("file.png", plainImage(20, 20, {200, 100, 50}));
+    placeTexture(textures.load("file.png", PixelFormat::RGBA4444), {0, 0});
+    placeTexture(textures.addFromArchive("/skin.zoz/a.png", entry), {30, 0});
+    placeTexture(textures.addFromBytes("notice", plainImage(20, 20, kRed).encodePng()), {60, 0});
+    place(make<TtfLabel>("Run 달려라", kTestFont, 40), {0, 50});
+    const Image before = shoot();
+    EXPECT_EQ(renderer.getDrawCalls(), 4);
+    textures.removeAll();
+    purgeFontCaches();
+
+    context.recreate();
+    EXPECT_FALSE(shoot() == before);
+    context.recreate();
+    director.restoreGraphics();
+    EXPECT_TRUE(shoot() == before);
+}
+
+TEST_F(DrawingTest, ATextureThatCannotComeBackIsLeftOut) {
+    placeTexture(textures.addFromArchive("/gone.zoz/a.png", plainImage(20, 20, kBlue).encodePng()), {30, 0});
+    placeTexture(Texture::fromImage("kept", plainImage(20, 20, kRed)), {0, 0});
+    context.recreate();
+    director.restoreGraphics();
+    shoot();
+    EXPECT_EQ(findInk(), (Rect{0, 0, 20, 20}));
+    EXPECT_EQ(takeReports(), Journal{"missing image: /gone.zoz/a.png"});
+}
+
+}  // namespace
+}  // namespace engine
