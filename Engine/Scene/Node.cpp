@@ -41,10 +41,12 @@ Rect Node::getBoundingBox() const {
 }
 
 bool Node::containsWindowPoint(Vec2 point) const {
-    return Rect{0, 0, contentSize_.width, contentSize_.height}.contains(toLocal(point));
+    return Rect{0, 0, contentSize_.width, contentSize_.height}.contains(windowToLocal(point));
 }
 
-bool Node::isShown() const { return visible_ && (!parent_ || parent_->isShown()); }
+bool Node::isShown() const {
+    return visible_ && (!parent_ || parent_->isShown());
+}
 
 void Node::setZOrder(int z) {
     zOrder_ = z;
@@ -140,21 +142,29 @@ Schedule& Node::getSchedule() {
     return *schedule_;
 }
 
-void Node::run(Ref<Action> action) { getSchedule().addAction(std::move(action)); }
+void Node::run(Ref<Action> action) {
+    getSchedule().addAction(std::move(action));
+}
 
 void Node::stopTagged(int tag) {
     if (schedule_) schedule_->stopActions([tag](const Action& action) { return action.getTag() == tag; });
 }
 
-Action* Node::findTagged(int tag) const { return schedule_ ? schedule_->findAction(tag) : nullptr; }
+Action* Node::findTagged(int tag) const {
+    return schedule_ ? schedule_->findAction(tag) : nullptr;
+}
 
 void Node::stopAllActions() {
     if (schedule_) schedule_->stopActions([](const Action&) { return true; });
 }
 
-bool Node::hasActions() const { return schedule_ && schedule_->hasActions(); }
+bool Node::hasActions() const {
+    return schedule_ && schedule_->hasActions();
+}
 
-void Node::scheduleUpdate() { getSchedule().setUpdating(true); }
+void Node::scheduleUpdate() {
+    getSchedule().setUpdating(true);
+}
 
 void Node::unscheduleUpdate() {
     if (schedule_) schedule_->setUpdating(false);
@@ -168,7 +178,9 @@ void Node::removeTimer(const TimerKey& key) {
     if (schedule_) schedule_->removeTimer(key);
 }
 
-bool Node::hasTimer(const TimerKey& key) const { return schedule_ && schedule_->hasTimer(key); }
+bool Node::hasTimer(const TimerKey& key) const {
+    return schedule_ && schedule_->hasTimer(key);
+}
 
 void Node::unscheduleAll() {
     unscheduleUpdate();

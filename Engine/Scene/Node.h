@@ -56,8 +56,8 @@ public:
 
     Transform getTransformToParent() const;
     Transform getTransformToWindow() const;
-    Vec2 toWindow(Vec2 local) const { return getTransformToWindow().apply(local); }
-    Vec2 toLocal(Vec2 window) const { return getTransformToWindow().unapply(window); }
+    Vec2 localToWindow(Vec2 local) const { return getTransformToWindow().apply(local); }
+    Vec2 windowToLocal(Vec2 window) const { return getTransformToWindow().unapply(window); }
     /// The upright box around the content, in the parent's coordinates.
     Rect getBoundingBox() const;
     bool containsWindowPoint(Vec2 point) const;

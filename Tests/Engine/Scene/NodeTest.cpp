@@ -73,7 +73,7 @@ TEST_F(Nodes, ChildrenStandOnTheParentsCornerAndACameraMovesOnlyTheDrawing) {
     director.draw();
 
     EXPECT_EQ(body->getBoundingBox(), (Rect{200, 150, 200, 100}));
-    EXPECT_EQ(hat->toWindow({}), (Vec2{220, 170}));
+    EXPECT_EQ(hat->localToWindow({}), (Vec2{220, 170}));
     EXPECT_EQ(hat->drawnAt, (Vec2{220, 70}));
 }
 
