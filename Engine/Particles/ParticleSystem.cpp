@@ -74,9 +74,10 @@ void ParticleSystem::emit(float seconds) {
     // What finds no room is dropped rather than owed, or the particles would come in waves.
     const float whole = std::floor(due_);
     due_ -= whole;
-    const int count = static_cast<int>(std::min(whole, static_cast<float>(definition_.maxParticles - getParticleCount())));
+    const int count =
+        static_cast<int>(std::min(whole, static_cast<float>(definition_.maxParticles - getParticleCount())));
     if (count <= 0) return;
-    const Vec2 birthplace = toWindow({});
+    const Vec2 birthplace = localToWindow({});
     for (int i = 0; i < count; ++i) particles_.push_back(makeParticle(birthplace));
 }
 
@@ -97,16 +98,20 @@ ParticleSystem::Particle ParticleSystem::makeParticle(Vec2 birthplace) {
     particle.endSize = definition_.hasEndSize ? std::max(pick(definition_.endSize), 0.0f) : particle.startSize;
     particle.rotation = pick(definition_.rotation);
     particle.spin = pick(definition_.spin);
-    std::ranges::transform(definition_.colorVariance, particle.colorShift.begin(), [this](float variance) { return pick({0, variance}); });
+    std::ranges::transform(definition_.colorVariance, particle.colorShift.begin(), [this](float variance) {
+        return pick({0, variance});
+    });
     return particle;
 }
 
 void ParticleSystem::fly(Particle& particle, float seconds) const {
     Vec2 acceleration{definition_.gravityX, definition_.gravityY};
     if (const float distance = particle.position.length(); distance > 0) {
-        acceleration += turnTo(particle.position / distance).apply({particle.radialAcceleration, particle.tangentialAcceleration});
+        acceleration +=
+            turnTo(particle.position / distance).apply({particle.radialAcceleration, particle.tangentialAcceleration});
     }
-    particle.velocity = (particle.velocity + acceleration * seconds) * std::clamp(1 - definition_.drag * seconds, 0.0f, 1.0f);
+    particle.velocity =
+        (particle.velocity + acceleration * seconds) * std::clamp(1 - definition_.drag * seconds, 0.0f, 1.0f);
     particle.position += particle.velocity * seconds;
 }
 
@@ -114,7 +119,8 @@ void ParticleSystem::orbit(Particle& particle) {
     const Transform outwards = turnTo(getDirection(particle.angle + particle.orbitSpeed * particle.age));
     const float radius = mix(particle.startRadius, particle.endRadius, particle.age / particle.life);
     particle.position = particle.start + outwards.apply({radius, 0});
-    particle.velocity = outwards.apply({(particle.endRadius - particle.startRadius) / particle.life, radius * particle.orbitSpeed * kRadiansPerDegree});
+    particle.velocity = outwards.apply({(particle.endRadius - particle.startRadius) / particle.life,
+                                        radius * particle.orbitSpeed * kRadiansPerDegree});
 }
 
 void ParticleSystem::draw(Renderer& renderer, const Transform& toWindow) {
@@ -123,19 +129,21 @@ void ParticleSystem::draw(Renderer& renderer, const Transform& toWindow) {
     const PositionType type = definition_.positionType;
     const Transform emitter = type == PositionType::Grouped ? toWindow : toWindow * turnTo(getDirection(getRotation()));
     // Unlike toWindow this leaves the cameras out, as the birthplaces do, so a trail scrolls with the world.
-    const Vec2 emitterPlace = Node::toWindow({});
+    const Vec2 emitterPlace = localToWindow({});
 
     for (const Particle& particle : particles_) {
         float degrees = -particle.rotation - particle.spin * particle.age;
-        if (definition_.alignToMotion) degrees += std::atan2(particle.velocity.y, particle.velocity.x) / kRadiansPerDegree;
+        if (definition_.alignToMotion)
+            degrees += std::atan2(particle.velocity.y, particle.velocity.x) / kRadiansPerDegree;
         Transform placement = emitter * turnTo(degrees == 0 ? Vec2{1, 0} : getDirection(degrees), particle.position);
         if (type == PositionType::Free) {
             placement.tx += particle.birthplace.x - emitterPlace.x;
             placement.ty += particle.birthplace.y - emitterPlace.y;
         }
         const float width = mix(particle.startSize, particle.endSize, particle.age / particle.life);
-        renderer.drawQuad(texture_.get(), {0, 0, picture.width, picture.height}, Rect::around({}, picture * (width / picture.width)),
-                          placement, getColorOf(particle), definition_.blend);
+        renderer.drawQuad(texture_.get(), {0, 0, picture.width, picture.height},
+                          Rect::around({}, picture * (width / picture.width)), placement, getColorOf(particle),
+                          definition_.blend);
     }
 }
 
