@@ -1,9 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "App/Prelude.h"
+#include "Core/Ref.h"
 #include "DataModule/Achievements/AchievementId.h"
 #include "DataModule/ZoWrapper.h"
 
@@ -55,7 +56,7 @@ private:
 
     std::vector<ZoAchieve> definitions_;
     std::vector<myAchieveItem> earned_;
-    std::unique_ptr<AchieveQueue> queue_;
+    Ref<AchieveQueue> queue_;
 };
 
 }  // namespace nubbo

@@ -137,12 +137,21 @@ private:
     enum Upgrade { kRocket, kTank, kVision, kEquipSlots, kHitPoints, kUpgradeCount };
     static constexpr int kBaseHitPoints = 3;
 
+    /// One of the numbers that are stored under a key of their own.
+    struct Counter {
+        const char* key;
+        int* value;
+        int fallback;
+    };
+    std::vector<Counter> counters();
+
     /// kUpgradeCount for an id that has no place in the list.
     static Upgrade upgradeOf(int id);
     UpgradeSuggestion pickUpgradeSuggestion() const;
     void readCounters(const Json::Value& document);
     void readUpgrades(const Json::Value& list);
     ItemSlot readStack(const Json::Value& stack) const;
+    ZoItemInventory makeStack(int id, int count) const;
 
     const ZoItemReference* equipSkinReference() const;
     bool equipSkinHasOwnLooks() const;
@@ -150,6 +159,9 @@ private:
     /// Null for a slot that does not exist.
     ItemSlot* findSlot(InvenArea area, int index);
     ItemResult mergeInvenToEquipSlot(ItemSlot& stored, ItemSlot& equipped);
+    ItemResult unequipUtilItem(int slot);
+    /// The first stack of the grid that is no skin; -1 when there is none.
+    int findFirstUtilStack() const;
 
     const ZoItemReferenceWrapper& itemDefinitions_;
     bool coinFetched_ = false;

@@ -9,6 +9,8 @@
 
 namespace nubbo {
 
+class ZoChapterWrapper;
+
 /// One offer of the shop: getCount() of each of its items, for a price.
 ///
 /// Entries are counted because the catalogue is rebuilt whenever a pack arrives, which can happen while a
@@ -34,6 +36,8 @@ public:
     /// The whole stars to have, or the number of the chapter to clear, counted from 1.
     int getLockValue() const { return lockValue_; }
     void setLockValue(int value) { lockValue_ = value; }
+    /// Whether the lock's condition is still unmet. An early unlock is the inventory's to remember.
+    bool isLockedBy(const ZoChapterWrapper& progress) const;
     /// What lifts the lock early.
     UnlockType getUnlockType() const { return unlockType_; }
     void setUnlockType(UnlockType type) { unlockType_ = type; }
@@ -47,6 +51,8 @@ public:
     /// -1 or less for an entry that is never on sale.
     float getSalePrice() const { return salePrice_; }
     void setSalePrice(float price) { salePrice_ = price; }
+    /// What is charged: the one or the other, without its fraction.
+    int getPrice(bool onSale) const;
 
     /// For a hatch, the chance of its skin per mille.
     int getTag() const { return tag_; }

@@ -78,6 +78,7 @@ private:
     const ZoStage* getBossStage(int chapter) const;
     int sum(int (ZoChapter::*count)() const) const;
     void readCounters(const Json::Value& document);
+    void awardChapterClear(int chapter, int stage) const;
     void makeDailyID();
 
     int totalCandy_ = 0;
@@ -90,6 +91,8 @@ private:
     int noticeEventPopupID_ = -1;
     int noticeEventSeenDate_ = -1;
     bool shopTutorialDone_ = false;
+    /// Saving would then write a document without the player's chapters.
+    bool stageTableMissing_ = false;
     int dailyChapterID_ = 0;
     int dailyStageID_ = 0;
 };

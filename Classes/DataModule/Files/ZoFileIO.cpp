@@ -1,0 +1,125 @@
+// Paths, text files and JSON files. Content packs are in ZoFileIOPacks.cpp.
+#include "DataModule/Files/ZoFileIO.h"
+
+#include <sys/stat.h>
+
+#include "App/Logger.h"
+#include "Core/Platform.h"
+#include "DataModule/Files/AtomicFile.h"
+#include "DataModule/Files/ZoFileUtils.h"
+#include "DataModule/Json.h"
+#include "Files/Files.h"
+
+namespace nubbo {
+namespace {
+
+constexpr mode_t kFolderMode = 0775;
+
+std::string upToFirstZero(const std::string& bytes) {
+    return bytes.substr(0, bytes.find('\0'));
+}
+
+bool parseInto(Json::Value& value, std::string_view text) {
+    auto parsed = json::parse(text);
+    if (!parsed) {
+        Logger::log("jsonValueFromJsonFile Failed");
+        return false;
+    }
+    value = std::move(*parsed);
+    return true;
+}
+
+}  // namespace
+
+std::string ZoFileIO::mWritablePath;
+
+std::string ZoFileIO::getWritableBasePath() {
+    // The path changes only between games, when a tool runs several in one process.
+    if (mWritablePath != platform().writablePath) {
+        mWritablePath = platform().writablePath;
+        Logger::log("set WritableBasePath", mWritablePath);
+    }
+    return mWritablePath + "Nubbo/";
+}
+
+std::string ZoFileIO::getFullDirPath(const std::string& dir, bool writable) {
+    const std::string folder = dir.empty() ? "" : dir + "/";
+    return writable ? getWritableBasePath() + folder : fullPath(folder);
+}
+
+std::string ZoFileIO::getFullFilePath(const std::string& dir, const std::string& file, bool writable) {
+    return getFullDirPath(dir, writable) + file;
+}
+
+bool ZoFileIO::checkFileExist(const std::string& dir, const std::string& file, bool writable) {
+    return fileExists(getFullFilePath(dir, file, writable));
+}
+
+void ZoFileIO::createDirectory(const std::string& dir) {
+    if (dir.empty()) return;
+    Logger::log("CREATE DIRECTORY : " + dir);
+    // A failure shows when something is written there.
+    mkdir(getWritableBasePath().c_str(), kFolderMode);
+    mkdir(getFullDirPath(dir, true).c_str(), kFolderMode);
+}
+
+bool ZoFileIO::fileToString(const std::string& dir, const std::string& file, std::string& text, bool writable) {
+    const std::string bytes = readTextFile(getFullFilePath(dir, file, writable)).value_or("");
+    text = upToFirstZero(bytes);
+    return !bytes.empty();
+}
+
+bool ZoFileIO::stringToFile(const std::string& dir, const std::string& file, const std::string& text) {
+    return writeFileAtomically(getFullFilePath(dir, file, true), text);
+}
+
+bool ZoFileIO::jsonValueFromJsonFile(const std::string& dir, const std::string& file, Json::Value& value,
+                                     bool writable) {
+    value = Json::Value();
+    if (!checkFileExist(dir, file, writable)) return false;
+    std::string text;
+    if (!fileToString(dir, file, text, writable)) {
+        Logger::log("JsonValueFromJsonFile fileToString");
+        return false;
+    }
+    return parseInto(value, text);
+}
+
+bool ZoFileIO::jsonValueToJsonFile(const std::string& dir, const std::string& file, Json::Value& value) {
+    Logger::log("jsonValueToJsonFile ENTER");
+    createDirectory(dir);
+    const bool written = stringToFile(dir, file, json::toStyledText(value));
+    value = Json::Value();
+    Logger::log(written ? "jsonValueToJsonFile Success" : "jsonValueToJsonFile Failed");
+    return written;
+}
+
+bool ZoFileIO::jsonValueFromJsonFile(const std::string& dir, const std::string& archive, const std::string& entry,
+                                     Json::Value& value) {
+    value = Json::Value();
+    if (!checkFileExist(dir, archive, true)) return false;
+    const auto content = ZoFileUtils::getFileDataFromZOZ(getFullFilePath(dir, archive, true), entry);
+    if (!content) {
+        Logger::log("jsonValueFromJsonFile 1 ZOZ Failed");
+        setVersionOfPatchset(dir, kNoVersion);
+        return false;
+    }
+    if (content->empty()) {
+        Logger::log("jsonValueFromJsonFile 2 ZOZ Failed");
+        return false;
+    }
+    return parseInto(value, upToFirstZero(*content));
+}
+
+bool ZoFileIO::jsonValueToJsonFile(const std::string& dir, const std::string& archive, const std::string& entry,
+                                   Json::Value& value) {
+    std::string text = json::toStyledText(value);
+    value = Json::Value();
+    createDirectory(dir);
+    const bool written =
+        ZoFileUtils::saveStringToZip(getFullFilePath(dir, archive, true), entry, ZoFileUtils::getPrivateKey(), text);
+    Logger::log(written ? "jsonValueToJsonFile ZOZ Success" : "jsonValueToJsonFile ZOZ Failed");
+    return written;
+}
+
+}  // namespace nubbo

@@ -1,0 +1,118 @@
+// Content packs: their versions, the built-in skins, and the sprite sheets inside them.
+#include "App/GameManager.h"
+#include "App/Logger.h"
+#include "Core/Report.h"
+#include "DataModule/Files/AtomicFile.h"
+#include "DataModule/Files/ZoFileIO.h"
+#include "DataModule/Files/ZoFileUtils.h"
+#include "DataModule/Json.h"
+#include "Files/PropertyList.h"
+#include "Graphics/SpriteFrameCache.h"
+#include "Graphics/TextureCache.h"
+
+namespace nubbo {
+namespace {
+
+std::string readFromPackage(const std::string& pack, const std::string& file) {
+    const std::string path = pack + "/" + file;
+    std::string bytes = readTextFile(path).value_or("");
+    if (bytes.empty()) reportMissing("file", path);
+    return bytes;
+}
+
+/// A copy that is there already may be bound to an earlier id, so it is always made again.
+bool copySkinArchive(const std::string& pack, const std::string& logLabel) {
+    ZoFileIO::createDirectory(pack);
+    std::string bytes = readFromPackage(pack, kSkinArchive);
+    if (bytes.empty()) return false;
+    if (ZoFileUtils::saveAsPrivateZOZ(ZoFileIO::getPatchsetArchivePath(pack), std::move(bytes),
+                                      ZoFileUtils::getPrivateKey()))
+        return true;
+    Logger::log(logLabel + " convert ERROR");
+    return false;
+}
+
+std::string textureEntryOf(const PropertyList& sheet, const std::string& plistEntry) {
+    const std::string named = sheet["metadata"]["textureFileName"].asString();
+    return named.empty() ? plistEntry.substr(0, plistEntry.rfind('.')) + ".png" : named;
+}
+
+bool addSheetFromArchive(const std::string& archivePath, const std::string& plistEntry) {
+    const auto text = ZoFileUtils::getFileDataFromZOZ(archivePath, plistEntry);
+    const auto sheet = text ? PropertyList::parse(asBytes(*text)) : std::nullopt;
+    if (!sheet) return false;
+
+    const std::string textureEntry = textureEntryOf(*sheet, plistEntry);
+    const auto image = ZoFileUtils::getFileDataFromZOZ(archivePath, textureEntry);
+    if (!image) return false;
+
+    // After a lost context this key is split at its last slash, to read the entry again.
+    const std::string key = archivePath + "/" + textureEntry;
+    const Ref<Texture> texture = TextureCache::get().addFromArchive(
+        key, asBytes(*image), GameManager::get()->getResourcePixelFormat(plistEntry));
+    return texture && SpriteFrameCache::get().addSheet(*sheet, texture);
+}
+
+}  // namespace
+
+bool ZoFileIO::isPatchsetCompleteExist(const std::string& name) {
+    const auto has = [&name](const char* file) { return checkFileExist(name, file, true); };
+    if (name == kShopPack) return has(kItemDefinitionArchive) && has(kCatalogueArchive) && has(kShopArtArchive);
+    return has(kSkinArchive) && has(kPostImageFile);
+}
+
+int ZoFileIO::getVersionFromPatchset(const std::string& name) {
+    Json::Value file;
+    jsonValueFromJsonFile(name, kVersionFile, file, true);
+    return static_cast<std::int16_t>(json::getInt(json::member(file, "patchset"), "latest_version", kNoVersion));
+}
+
+void ZoFileIO::setVersionOfPatchset(const std::string& name, int version) {
+    Json::Value file;
+    jsonValueFromJsonFile(name, kVersionFile, file, true);
+    if (!file.isObject()) file = Json::Value();
+
+    // The service may answer 0 in place of a pack's description; that stays, and reads as no version.
+    Json::Value& patchset = file["patchset"];
+    if (json::toInt(patchset) != 0) {
+        if (!patchset.isObject()) patchset = Json::Value();
+        patchset["latest_version"] = version;
+    }
+    jsonValueToJsonFile(name, kVersionFile, file);
+}
+
+bool ZoFileIO::copyDefaultSkin() {
+    if (!copySkinArchive(kDefaultSkinPack, "copyDefaultSkin")) return false;
+    const std::string image = readFromPackage(kDefaultSkinPack, kPostImageFile);
+    if (image.empty() || !writeFileAtomically(getFullFilePath(kDefaultSkinPack, kPostImageFile, true), image))
+        return false;
+    Logger::log("copyDefaultSkin DONE");
+    return true;
+}
+
+bool ZoFileIO::copyCreditSkin() {
+    if (!copySkinArchive(kCreditSkinPack, "copyCreditSkin")) return false;
+    Logger::log("copyCreditSkin DONE");
+    return true;
+}
+
+void ZoFileIO::addSpriteFramesWithFile(const std::string& plist) {
+    Logger::log("addSpriteFrame", plist);
+    SpriteFrameCache::get().addSheet(plist, GameManager::get()->getResourcePixelFormat(plist));
+}
+
+void ZoFileIO::addSpriteFramesWithZOZ(const std::string& patchset, const std::string& plistEntry) {
+    const std::string archivePath = getPatchsetArchivePath(patchset);
+    if (addSheetFromArchive(archivePath, plistEntry)) {
+        Logger::log("addSpriteFrameZOZ", archivePath);
+        return;
+    }
+    reportMissing("sheet", patchset + "/" + plistEntry);
+    setVersionOfPatchset(patchset, kNoVersion);
+}
+
+std::string ZoFileIO::getPatchsetArchivePath(const std::string& patchset) {
+    return getFullFilePath(patchset, patchset == kShopPack ? kShopArtArchive : kSkinArchive, true);
+}
+
+}  // namespace nubbo

@@ -1,0 +1,131 @@
+// Coins, repairs, the worn skin, and finding room for what is bought.
+#include "DataModule/Inventory/ZoInventoryWrapper.h"
+
+#include "DataModule/Counting.h"
+#include "DataModule/Items/ZoItemReferenceWrapper.h"
+#include "Network/ZoNetworkManager.h"
+
+namespace nubbo {
+
+int ZoInventoryWrapper::getTotalCoinCount(EventListener* listener) {
+    if (!coinFetched_) {
+        ZoNetworkManager::get()->addListener(this);
+        ZoNetworkManager::get()->requestCoinStuff(COIN_REQUEST_BALANCE, listener);
+    }
+    return coin_;
+}
+
+void ZoInventoryWrapper::setCoin(int balance) {
+    coin_ = std::max(balance, 0);
+    coinFetched_ = true;
+}
+
+void ZoInventoryWrapper::resetCoin() {
+    coin_ = 0;
+    coinFetched_ = false;
+}
+
+void ZoInventoryWrapper::onEvent(const Event& event) {
+    if (event.type == E_EVENT_COIN_SUCCESS) setCoin(clampToInt(event.intParam[1]));
+}
+
+bool ZoInventoryWrapper::useRepair() {
+    if (!checkUseRepair()) return false;
+    --repairCount_;
+    return true;
+}
+
+void ZoInventoryWrapper::increaseRepairCount(int count) {
+    repairCount_ = saturatingAdd(repairCount_, count);
+}
+
+const ZoItemReference* ZoInventoryWrapper::equipSkinReference() const {
+    return equipSkin_ ? equipSkin_->getReference() : nullptr;
+}
+
+int ZoInventoryWrapper::getEquipSkinItemID() const {
+    return equipSkin_ ? equipSkin_->getItemID() : ITEM_ID_NONE;
+}
+
+bool ZoInventoryWrapper::equipSkinHasOwnLooks() const {
+    const ZoItemReference* skin = equipSkinReference();
+    return skin && skin->getTag() % 10 == 1;
+}
+
+SkinAbility ZoInventoryWrapper::getEquipSkinSpecialAbilID() const {
+    const ZoItemReference* skin = equipSkinReference();
+    return skin ? static_cast<SkinAbility>(skin->getTag() / 10 % 100) : SKIN_ABILITY_NONE;
+}
+
+float ZoInventoryWrapper::getEquipSkinSpecialAbilValue() const {
+    const ZoItemReference* skin = equipSkinReference();
+    return skin ? skin->getSkinSpecial() : -1;
+}
+
+ZoItemInventory ZoInventoryWrapper::makeStack(int id, int count) const {
+    ZoItemInventory stack;
+    stack.setItemID(id);
+    stack.setCount(count);
+    stack.setReference(itemDefinitions_.getItemReference(id));
+    return stack;
+}
+
+bool ZoInventoryWrapper::isInventoryAffordToItem(int id, int count) const {
+    return getInventoryEmptySlotCount() > 0 ||
+           (id <= ITEM_SKIN_BASE && getInventoryDistributableSlotCount(id) >= count);
+}
+
+bool ZoInventoryWrapper::isInventoryAffordToItems(std::span<const int> ids, int count) const {
+    if (ids.empty()) return false;
+    int freeSlots = getInventoryEmptySlotCount();
+    for (const int id : ids) {
+        const ItemType type = itemDefinitions_.getTypeIDFromItemID(id);
+        if (isRepairPack(id) || type == ITEM_TYPE_NO_SLOT) return true;
+        if (type != ITEM_TYPE_SKIN && type != ITEM_TYPE_UTIL) continue;
+        if (type == ITEM_TYPE_SKIN && !isOwnItem(id)) --freeSlots;
+        // The shop sells skins with a count of -1, which asks for no second slot here.
+        if (getInventoryDistributableSlotCount(id) < count) --freeSlots;
+        if (freeSlots < 0) return false;
+    }
+    return true;
+}
+
+bool ZoInventoryWrapper::storeNewItemInInven(int id, int count, bool counted) {
+    if (counted) {
+        checkUtilItemBuyCount(id, count);
+        checkSkinItemBuy(id);
+    }
+    if (itemDefinitions_.getTypeIDFromItemID(id) == ITEM_TYPE_SKIN && isOwnItem(id)) return true;
+
+    // Exactly 0: a skin's -1 still needs its stack.
+    const int rest = distributeItemToInven(id, count);
+    if (rest == 0) return true;
+    ZoItemInventory* stack = makeNewEmptyItemInInven();
+    if (stack) *stack = makeStack(id, rest);
+    return stack != nullptr;
+}
+
+bool ZoInventoryWrapper::isOwnItem(int id) const {
+    const auto holds = [id](const ItemSlot& slot) { return slot && slot->getItemID() == id; };
+    const auto pageHolds = [&holds](const ZoPage& page) { return std::ranges::any_of(page.getItems(), holds); };
+    return holds(equipSkin_) || std::ranges::any_of(equipSlots_, holds) ||
+           std::ranges::any_of(inventory_.getPages(), pageHolds);
+}
+
+int ZoInventoryWrapper::getTotalSkinCount() const {
+    int count = equipSkin_ ? 1 : 0;
+    for (const ZoPage& page : inventory_.getPages())
+        for (const ItemSlot& stack : page.getItems())
+            if (stack && stack->getItemID() > ITEM_SKIN_BASE) ++count;
+    return count;
+}
+
+void ZoInventoryWrapper::setItemUnLocked(int id) {
+    if (!getItemUnLocked(id)) unlockedItemIDs_.push_back(id);
+}
+
+bool ZoInventoryWrapper::getItemUnLocked(int id) const {
+    return std::ranges::find(unlockedItemIDs_, id) != unlockedItemIDs_.end();
+}
+
+}  // namespace nubbo

@@ -1,0 +1,49 @@
+#include "DataModule/ZoDataManager.h"
+
+#include "DataModule/Achievements/ZoAchieveWrapper.h"
+#include "DataModule/Inventory/ZoInventoryWrapper.h"
+#include "DataModule/Items/ZoItemReferenceWrapper.h"
+#include "DataModule/Items/ZoShop.h"
+#include "DataModule/Progress/ZoChapterWrapper.h"
+#include "DataModule/ZoOption.h"
+
+namespace nubbo {
+
+std::unique_ptr<ZoDataManager> ZoDataManager::pDMSingleton;
+
+ZoDataManager::ZoDataManager(Key)
+    : option_(std::make_unique<ZoOption>()),
+      chapters_(std::make_unique<ZoChapterWrapper>()),
+      itemDefinitions_(std::make_unique<ZoItemReferenceWrapper>()),
+      shop_(std::make_unique<ZoShop>(*itemDefinitions_)),
+      inventory_(std::make_unique<ZoInventoryWrapper>(*itemDefinitions_)),
+      achievements_(std::make_unique<ZoAchieveWrapper>()) {}
+
+ZoDataManager::~ZoDataManager() = default;
+
+ZoDataManager* ZoDataManager::get() {
+    if (!pDMSingleton) pDMSingleton = std::make_unique<ZoDataManager>(Key());
+    return pDMSingleton.get();
+}
+
+void ZoDataManager::purge(bool save) {
+    if (pDMSingleton && save) pDMSingleton->savePlayerDocuments();
+    pDMSingleton.reset();
+}
+
+bool ZoDataManager::savePlayerDocuments() {
+    bool saved = option_->save();
+    saved &= chapters_->save();
+    saved &= inventory_->save();
+    saved &= achievements_->save();
+    return saved;
+}
+
+bool ZoDataManager::reloadItemRef() {
+    bool loaded = itemDefinitions_->reload();
+    loaded &= inventory_->reload();
+    loaded &= shop_->reload();
+    return loaded;
+}
+
+}  // namespace nubbo
