@@ -8,6 +8,7 @@ namespace engine {
 
 constexpr Rgba premultiply(Rgba colour) {
     if (colour.a == 255) return colour;
+    if (colour.a == 0) return {0, 0, 0, 0};
     const auto scale = [&](unsigned channel) { return static_cast<std::uint8_t>((channel * colour.a + 127) / 255); };
     return {scale(colour.r), scale(colour.g), scale(colour.b), colour.a};
 }
