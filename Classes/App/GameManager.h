@@ -9,6 +9,7 @@
 #include "App/SceneHistory.h"
 #include "App/ScreenMetrics.h"
 #include "App/TipBook.h"
+#include "Architect/BaseMenuControl.h"
 #include "Architect/Event.h"
 #include "Core/Platform.h"
 #include "Core/Ref.h"
@@ -24,7 +25,6 @@ namespace nubbo {
 class SNSConnectorBase;
 
 enum SNSType : int { SNS_FACEBOOK = 0, SNS_TWITTER = 1 };
-enum RequestResultId : int { REQUEST_TWITTER_POST = 100, REQUEST_FACEBOOK_POST = 101 };
 
 /// The tag of an alert whose answer nobody waits for.
 inline constexpr int kNoAlertTag = -1;
@@ -32,7 +32,11 @@ inline constexpr int kNoAlertTag = -1;
 /// The centre of the application: screen metrics, texts and file variants (GameManager.cpp), the way from screen to
 /// screen (GameManagerFlow.cpp), and dialogs (GameManagerDialogs.cpp).
 class GameManager {
+    /// Keeps the constructor for get().
+    struct Key {};
+
 public:
+    explicit GameManager(Key);
     /// Makes the manager on first use, from the director's window size and the platform's language.
     static GameManager* get();
     /// Deletes the manager alone. A game in progress ends through finishGame().
@@ -92,10 +96,10 @@ public:
     void backScreen();
     /// For the loading scene: the state's resources are ready.
     void startScreenFromLoading(SceneState state);
-    /// Gives up the current screen for lack of content: tells the player and goes back, or ends the game when there is
-    /// no screen to go back to.
+    /// Gives up the current screen for lack of content: tells the player what is missing and then goes back, which
+    /// from the title ends the game.
     void abandonScreen(const std::string& missing);
-    SceneState getCurrentSceneState() const { return history_.empty() ? SCENE_BOOT : history_.back().state; }
+    SceneState getCurrentSceneState() const { return history_.top(); }
     const SceneHistory& getHistory() const { return history_; }
     /// The current state's own scene is the running one: neither its loading scene nor a fade.
     bool isScreenShowing() const;
@@ -126,14 +130,13 @@ public:
     void onRequestResult(RequestResultId requestId, bool ok);
 
 private:
-    GameManager();
-
     void loadResourcePixelFormat();
     void loadSystemMessages();
     void loadTips();
 
     void startScreenWithCurrentState();
-    void showScreen(Ref<Scene> scene, bool fade);
+    void showLoading(SceneState state, bool fade);
+    void showScreen(SceneState state, bool fade);
 
     ScreenMetrics metrics_;
     Language currentLanguage_;
@@ -145,9 +148,8 @@ private:
     std::array<std::unique_ptr<SNSConnectorBase>, 2> sns_;
 
     SceneHistory history_;
+    /// The current state's own scene, once it has been made.
     Weak<Scene> screen_;
-    /// What an abandoned screen lacked, until the next screen has told the player.
-    std::string missingContent_;
     bool firstRunDone_ = false;
     bool finishing_ = false;
 

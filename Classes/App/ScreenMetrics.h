@@ -25,12 +25,14 @@ struct ScreenMetrics {
 float posScale();
 /// The scale of a picture that stands directly on a screen.
 float nodeScale();
+/// How large the pictures in use are beside the full-size ones: a half in low-resolution mode, otherwise 1.
+float artScale();
 Size screenSize();
 
 /// From the design canvas, which is centred in the window, to window pixels; and back.
-Vec2 toWindow(Vec2 design);
-Rect toWindow(const Rect& design);
-Vec2 toDesign(Vec2 window);
+Vec2 designToWindow(Vec2 design);
+Rect designToWindow(const Rect& design);
+Vec2 windowToDesign(Vec2 window);
 /// From a picture's full-size pixels to the pixels of the variant that was loaded, for placing its children.
 Vec2 toInner(Vec2 fullSize);
 

@@ -35,6 +35,9 @@ struct Platform {
     Language language = Language::English;
     /// What the host wants to tell the game, by name. The engine reads none of it.
     std::map<std::string, std::string> settings;
+
+    /// Set by a game that cannot go on. When the run is over, the host shows it and ends with a failure status.
+    std::string fatalError;
 };
 
 Platform& platform();

@@ -17,7 +17,7 @@ namespace nubbo {
 ///     static void makeAnimationCacheWithLoadedTexture();  // adds their frames and registers its animations
 struct loaderTextureInfo {
     /// Takes the sheet's full-size ".plist" path.
-    explicit loaderTextureInfo(std::string path);
+    explicit loaderTextureInfo(std::string sheet);
 
     std::string path;
     /// An entry that is marked is not asked for.

@@ -1,0 +1,100 @@
+#include <algorithm>
+
+#include "App/GameManager.h"
+#include "App/Logger.h"
+#include "Architect/Popups/NoticePopupLayer.h"
+#include "Architect/Popups/OptionLayer.h"
+#include "Architect/Popups/ProgressLayer.h"
+#include "Scene/Director.h"
+#include "Scene/FadeTransition.h"
+
+namespace nubbo {
+namespace {
+
+constexpr int kPopupZ = 100;
+constexpr int kLockZ = 1000;
+constexpr int kAlertZ = 10000;
+
+/// During a fade that is the scene coming in: a child of the fade itself would vanish unanswered.
+Scene* getDialogScene() {
+    Scene* scene = Director::get().getRunningScene();
+    const auto* fade = dynamic_cast<FadeTransition*>(scene);
+    return fade ? fade->getNextScene() : scene;
+}
+
+/// Null when there is no scene to show it on.
+template <class Popup, class... Arguments>
+Popup* showPopup(int z, const Arguments&... arguments) {
+    Scene* scene = getDialogScene();
+    if (!scene) return nullptr;
+    const Ref<Popup> popup = Popup::node();
+    popup->Initialize(arguments...);
+    return scene->addChild(popup, z);
+}
+
+/// The running scene's own, topmost first.
+std::vector<Ref<ConfirmLayer>> findDialogs() {
+    std::vector<Ref<ConfirmLayer>> dialogs;
+    if (const Scene* scene = Director::get().getRunningScene()) {
+        for (const Ref<Node>& child : scene->getChildren()) {
+            if (auto* dialog = dynamic_cast<ConfirmLayer*>(child.get())) dialogs.emplace(dialogs.begin(), dialog);
+        }
+    }
+    return dialogs;
+}
+
+}  // namespace
+
+void GameManager::showAlert(const std::string& message, int tag, EventListener* listener, UserData userData, bool dim) {
+    showPopup<ConfirmOkLayer>(kAlertZ, dim, message, tag, listener, userData);
+}
+
+void GameManager::showOkCancelAlert(const std::string& message, int tag, EventListener* listener, UserData userData,
+                                    bool dim) {
+    showPopup<ConfirmOkCancelLayer>(kAlertZ, dim, message, tag, listener, userData);
+}
+
+void GameManager::showNoticePopup(int noticeId, const std::string& imageUrl, const std::string& linkUrl) {
+    showPopup<NoticePopupLayer>(kPopupZ, true, noticeId, imageUrl, linkUrl);
+}
+
+void GameManager::showOptionPopup() {
+    showPopup<OptionLayer>(kPopupZ, true);
+}
+
+void GameManager::lockScreen(const std::string& message) {
+    Logger::log("LOCK SCREEN ENTER", ++lockCount_);
+    if (lockCount_ != 1) return;
+
+    Logger::log("DO LOCK SCREEN");
+    lockLayer_ = showPopup<ProgressLayer>(kLockZ, true, ProgressLayer::Mode::Spinner, message);
+    // So that no screen takes it for a progress popup of its own.
+    if (lockLayer_) lockLayer_->setTag(kNoTag);
+}
+
+void GameManager::unlockScreen() {
+    lockCount_ = std::max(lockCount_ - 1, 0);
+    if (lockCount_ > 0 || !lockLayer_) return;
+
+    Logger::log("UNLOCK SCREEN lockLayer REMOVE");
+    lockLayer_->removeFromParent();
+    lockLayer_ = nullptr;
+}
+
+bool GameManager::removeRemovablePopup() {
+    if (isScreenLocked() || Director::get().isInTransition()) return true;
+    return std::ranges::any_of(findDialogs(), [](const Ref<ConfirmLayer>& dialog) { return dialog->removeLayer(); });
+}
+
+void GameManager::refreshConfirmLayers() {
+    for (const Ref<ConfirmLayer>& dialog : findDialogs()) dialog->refreshLayer();
+}
+
+void GameManager::onRequestResult(RequestResultId requestId, bool ok) {
+    if (auto* screen = dynamic_cast<BaseMenuControl*>(Director::get().getRunningScene())) {
+        Logger::log("GameManager onRequestResult");
+        screen->onRequestResult(requestId, ok);
+    }
+}
+
+}  // namespace nubbo

@@ -1,0 +1,133 @@
+#include <utility>
+
+#include "App/GameManager.h"
+#include "App/Loading/FailureScene.h"
+#include "App/Loading/LoadingScene.h"
+#include "App/Logger.h"
+#include "App/SceneFactories.h"
+#include "App/SoundManager.h"
+#include "Core/Report.h"
+#include "DataModule/Files/ZoFileUtils.h"
+#include "DataModule/ZoDataManager.h"
+#include "Network/ZoNetworkManager.h"
+#include "Play/PlayManager/ParticleManager/ParticleManager.h"
+#include "Play/PlayManager/PlayManager.h"
+#include "Play/Screens/PlayScene.h"
+#include "Scene/Director.h"
+#include "Scene/FadeTransition.h"
+
+namespace nubbo {
+namespace {
+
+constexpr float kFadeSeconds = 1;
+
+void replaceScene(Ref<Scene> scene, bool fade) {
+    if (fade) scene = make<FadeTransition>(kFadeSeconds, scene);
+    Director::get().replaceScene(scene);
+}
+
+/// Runs when no scene is left that could still use a manager.
+void purgeManagers() {
+    ZoDataManager::purge(true);
+    ZoNetworkManager::purge();
+    PlayManager::purgePlayManager();
+    ParticleManager::purgeParticleManager();
+    releaseKeptObjects();
+
+    SoundManager::get()->stopAllSoundEffect();
+    ZoFileUtils::forgetPrivateKey();
+    GameManager::purge();
+}
+
+}  // namespace
+
+void GameManager::startGame() {
+    history_ = {};
+    showLoading(SCENE_BOOT, false);
+}
+
+void GameManager::startScreen(SceneState state, bool force) {
+    if (state == SCENE_BOOT || (!force && state == history_.top())) return;
+    history_.push(state);
+    startScreenWithCurrentState();
+}
+
+void GameManager::replaceScreen(SceneState state) {
+    if (state == SCENE_BOOT) return;
+    history_.replaceTop(state);
+    startScreenWithCurrentState();
+}
+
+void GameManager::backScreen() {
+    if (!Director::get().getRunningScene()) return;
+
+    LoadingScene::purgeCaches();
+    history_.pop();
+    if (history_.top() == SCENE_BOOT) {
+        finishGame();
+    } else {
+        startScreenWithCurrentState();
+    }
+}
+
+void GameManager::startScreenWithCurrentState() {
+    const std::optional<SceneState> passed = history_.dropPassedScreen();
+    if (isCutScene(history_.top())) {
+        showScreen(history_.top(), true);
+    } else {
+        showLoading(history_.top(), passed && isCutScene(*passed));
+    }
+}
+
+void GameManager::startScreenFromLoading(SceneState state) {
+    Logger::log("startScreenFromLoading", sceneStateName(state));
+    // A stage starts its own music when the play begins.
+    SoundManager* sound = SoundManager::get();
+    if (isPlayedStage(state)) sound->stopBackgroundMusic(true);
+
+    showScreen(state, state == SCENE_CREDIT);
+
+    if (state == SCENE_MAIN && screen_) {
+        sound->stopBackgroundMusic(true);
+        sound->playBackgroundMusic(musicKey::main_bgm);
+    }
+}
+
+void GameManager::showLoading(SceneState state, bool fade) {
+    screen_ = nullptr;
+    const Ref<LoadingScene> loading = LoadingScene::node();
+    loading->Initialize(state);
+    replaceScene(loading, fade);
+}
+
+void GameManager::showScreen(SceneState state, bool fade) {
+    const Ref<Scene> scene = makeScene(state);
+    screen_ = scene;
+    if (scene) {
+        replaceScene(scene, fade);
+    } else {
+        abandonScreen(std::string(sceneStateName(state)));
+    }
+}
+
+void GameManager::abandonScreen(const std::string& missing) {
+    const std::string report = "cannot show " + std::string(sceneStateName(history_.top())) + ": missing " + missing;
+    log(report);
+    screen_ = nullptr;
+    replaceScene(make<FailureScene>(missing, report), false);
+}
+
+bool GameManager::isScreenShowing() const {
+    return screen_ && screen_.get() == Director::get().getRunningScene();
+}
+
+void GameManager::pauseGame() {
+    if (!isPlayedStage(history_.top()) || !isScreenShowing()) return;
+    if (auto* stage = dynamic_cast<PlayScene*>(screen_.get())) stage->pausePlaying(true);
+}
+
+void GameManager::finishGame() {
+    if (!std::exchange(finishing_, true)) Director::get().end(purgeManagers);
+}
+
+}  // namespace nubbo

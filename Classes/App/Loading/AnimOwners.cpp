@@ -1,0 +1,45 @@
+#include "App/Loading/AnimOwners.h"
+
+#include <map>
+
+namespace nubbo {
+namespace {
+
+using TextureList = std::vector<loaderTextureInfo>;
+
+template <class Owner>
+constexpr AnimOwnerHooks kPlain{
+    [](TextureList* list, AnimOptions) { Owner::getAnimCacheTextureList(list); },
+    [](AnimOptions) { Owner::makeAnimationCacheWithLoadedTexture(); },
+};
+
+template <class Owner>
+constexpr AnimOwnerHooks kWithEndless{
+    [](TextureList* list, AnimOptions options) { Owner::getAnimCacheTextureList(list, options.endless); },
+    [](AnimOptions options) { Owner::makeAnimationCacheWithLoadedTexture(options.endless); },
+};
+
+// The hero lists the same sheets for the credits as for a stage.
+template <class Owner>
+constexpr AnimOwnerHooks kWithAllOptions{
+    [](TextureList* list, AnimOptions options) {
+        Owner::getAnimCacheTextureList(options.endless, options.fifthBoss, list, false);
+    },
+    [](AnimOptions options) {
+        Owner::makeAnimationCacheWithLoadedTexture(options.endless, options.fifthBoss, options.credits);
+    },
+};
+
+const std::map<AnimOwner, AnimOwnerHooks> kOwners = {
+    // One row an owner, such as {AnimOwner::Shop, kPlain<ShopScene>}.
+};
+
+}  // namespace
+
+AnimOwnerHooks getAnimOwnerHooks(AnimOwner owner) {
+    constexpr AnimOwnerHooks kNone{[](TextureList*, AnimOptions) {}, [](AnimOptions) {}};
+    const auto row = kOwners.find(owner);
+    return row == kOwners.end() ? kNone : row->second;
+}
+
+}  // namespace nubbo

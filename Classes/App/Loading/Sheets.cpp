@@ -1,0 +1,31 @@
+#include "App/Loading/Sheets.h"
+
+#include "App/GameManager.h"
+#include "DataModule/Files/ZoFileIO.h"
+#include "Graphics/AnimationCache.h"
+
+namespace nubbo {
+namespace {
+
+constexpr AnimationRow kSpinner{kSpinnerAnimation, "Progress_circle_%02d.png", 8, 0.05f};
+
+}  // namespace
+
+bool addSheet(const std::string& plist) {
+    return ZoFileIO::addSpriteFramesWithFile(GameManager::getResourceFileName(plist));
+}
+
+std::string sheetTexturePath(const std::string& plist) {
+    const std::string variant = GameManager::getResourceFileName(plist);
+    return variant.substr(0, variant.rfind('.')) + ".png";
+}
+
+bool ensureSystemSheet() {
+    // The caches are emptied together, so the animation stands for the sheet as well.
+    if (AnimationCache::get().contains(kSpinnerAnimation)) return true;
+    if (!addSheet(kSystemSheet)) return false;
+    AnimationCache::get().add(kSpinner);
+    return true;
+}
+
+}  // namespace nubbo

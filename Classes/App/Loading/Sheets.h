@@ -1,0 +1,22 @@
+// Sprite sheets of the package. Each function takes the full-size ".plist" path and picks the device's variant.
+#pragma once
+
+#include <string>
+
+#include "App/Prelude.h"
+
+namespace nubbo {
+
+/// Holds what every screen may need: dialogs, their buttons and the spinner.
+inline constexpr char kSystemSheet[] = "UI/Nubbo_kit_system.plist";
+inline constexpr char kSpinnerAnimation[] = "ANIM_PROGRESS_CIRCLE";
+
+/// Adds the sheet's frames to the frame cache, loading its texture if need be. False, and reported, when it cannot.
+bool addSheet(const std::string& plist);
+/// The picture file of a sheet.
+std::string sheetTexturePath(const std::string& plist);
+
+/// Adds the system sheet and the spinner's animation, unless they are there. False when the sheet cannot be read.
+bool ensureSystemSheet();
+
+}  // namespace nubbo

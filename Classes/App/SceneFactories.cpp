@@ -1,0 +1,34 @@
+#include "App/SceneFactories.h"
+
+#include <map>
+
+namespace nubbo {
+namespace {
+
+using Factory = Ref<Scene> (*)(SceneState);
+
+template <class Screen>
+Ref<Scene> plain(SceneState) {
+    return Screen::node();
+}
+
+/// For a class that serves several states, and is told which.
+template <class Screen>
+Ref<Scene> withState(SceneState state) {
+    const Ref<Screen> screen = Screen::node();
+    if (screen) screen->Initialize(state);
+    return screen;
+}
+
+const std::map<SceneState, Factory> kFactories = {
+    // One row a state, such as {SCENE_SHOP, plain<ShopScene>}.
+};
+
+}  // namespace
+
+Ref<Scene> makeScene(SceneState state) {
+    const auto row = kFactories.find(state);
+    return row == kFactories.end() ? nullptr : row->second(state);
+}
+
+}  // namespace nubbo
