@@ -10,9 +10,7 @@
 #include "DataModule/Files/ZoFileUtils.h"
 #include "DataModule/ZoDataManager.h"
 #include "Network/ZoNetworkManager.h"
-#include "Play/PlayManager/ParticleManager/ParticleManager.h"
 #include "Play/PlayManager/PlayManager.h"
-#include "Play/Screens/PlayScene.h"
 #include "Scene/Director.h"
 #include "Scene/FadeTransition.h"
 
@@ -31,7 +29,6 @@ void purgeManagers() {
     ZoDataManager::purge(true);
     ZoNetworkManager::purge();
     PlayManager::purgePlayManager();
-    ParticleManager::purgeParticleManager();
     releaseKeptObjects();
 
     SoundManager::get()->stopAllSoundEffect();
@@ -123,7 +120,6 @@ bool GameManager::isScreenShowing() const {
 
 void GameManager::pauseGame() {
     if (!isPlayedStage(history_.top()) || !isScreenShowing()) return;
-    if (auto* stage = dynamic_cast<PlayScene*>(screen_.get())) stage->pausePlaying(true);
 }
 
 void GameManager::finishGame() {

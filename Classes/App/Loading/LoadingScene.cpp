@@ -13,7 +13,6 @@
 #include "Graphics/AnimationCache.h"
 #include "Graphics/SpriteFrameCache.h"
 #include "Graphics/TextureCache.h"
-#include "Play/PlayManager/ParticleManager/ParticleManager.h"
 #include "Play/PlayManager/PlayManager.h"
 #include "Text/Fonts.h"
 
@@ -85,7 +84,6 @@ void LoadingScene::runStep(const LoadingStep& step) {
     } else if (const auto* animations = std::get_if<load::Animations>(&step)) {
         runAnimCacheLoader(animations->owner, animations->options);
     } else {
-        ParticleManager::get()->preLoadBeforePlay();
     }
 }
 

@@ -47,7 +47,7 @@ public:
     static bool copyCreditSkin();
 
     /// Load a sprite sheet into the frame cache: from the package, or from a pack, which a failure marks for download.
-    static void addSpriteFramesWithFile(const std::string& plist);
+    static bool addSpriteFramesWithFile(const std::string& plist);
     static void addSpriteFramesWithZOZ(const std::string& patchset, const std::string& plistEntry);
     /// The full path of the archive that holds a pack's sheets, textures and particles.
     static std::string getPatchsetArchivePath(const std::string& patchset);

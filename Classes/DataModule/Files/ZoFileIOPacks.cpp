@@ -96,9 +96,9 @@ bool ZoFileIO::copyCreditSkin() {
     return true;
 }
 
-void ZoFileIO::addSpriteFramesWithFile(const std::string& plist) {
+bool ZoFileIO::addSpriteFramesWithFile(const std::string& plist) {
     Logger::log("addSpriteFrame", plist);
-    SpriteFrameCache::get().addSheet(plist, GameManager::get()->getResourcePixelFormat(plist));
+    return SpriteFrameCache::get().addSheet(plist, GameManager::get()->getResourcePixelFormat(plist));
 }
 
 void ZoFileIO::addSpriteFramesWithZOZ(const std::string& patchset, const std::string& plistEntry) {
