@@ -4,7 +4,13 @@
 
 #include <string>
 
+#include "Core/Ref.h"
 #include "DataModule/Archive/PackFiles.h"
+#include "Graphics/GraphicsTypes.h"
+
+namespace engine {
+class Texture;
+}
 
 namespace nubbo {
 
@@ -49,6 +55,9 @@ public:
     /// Load a sprite sheet into the frame cache: from the package, or from a pack, which a failure marks for download.
     static bool addSpriteFramesWithFile(const std::string& plist);
     static void addSpriteFramesWithZOZ(const std::string& patchset, const std::string& plistEntry);
+    /// Caches an archive's picture under archivePath + "/" + entry, able to outlast a lost context. Null on failure.
+    static engine::Ref<engine::Texture> addTextureWithZOZ(const std::string& archivePath, const std::string& entry,
+                                                          engine::PixelFormat format = engine::PixelFormat::RGBA8888);
     /// The full path of the archive that holds a pack's sheets, textures and particles.
     static std::string getPatchsetArchivePath(const std::string& patchset);
 

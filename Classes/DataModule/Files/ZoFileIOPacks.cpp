@@ -37,23 +37,34 @@ std::string textureEntryOf(const PropertyList& sheet, const std::string& plistEn
     return named.empty() ? plistEntry.substr(0, plistEntry.rfind('.')) + ".png" : named;
 }
 
+/// A texture's key is its archive's path, a slash, and the name of its entry.
+std::optional<Bytes> readTextureEntry(const std::string& key) {
+    const std::size_t slash = key.rfind('/');
+    const auto entry = ZoFileUtils::getFileDataFromZOZ(key.substr(0, slash), key.substr(slash + 1));
+    if (!entry) return std::nullopt;
+    return Bytes(entry->begin(), entry->end());
+}
+
 bool addSheetFromArchive(const std::string& archivePath, const std::string& plistEntry) {
     const auto text = ZoFileUtils::getFileDataFromZOZ(archivePath, plistEntry);
     const auto sheet = text ? PropertyList::parse(asBytes(*text)) : std::nullopt;
     if (!sheet) return false;
 
-    const std::string textureEntry = textureEntryOf(*sheet, plistEntry);
-    const auto image = ZoFileUtils::getFileDataFromZOZ(archivePath, textureEntry);
-    if (!image) return false;
-
-    // After a lost context this key is split at its last slash, to read the entry again.
-    const std::string key = archivePath + "/" + textureEntry;
-    const Ref<Texture> texture = TextureCache::get().addFromArchive(
-        key, asBytes(*image), GameManager::get()->getResourcePixelFormat(plistEntry));
+    const Ref<Texture> texture = ZoFileIO::addTextureWithZOZ(archivePath, textureEntryOf(*sheet, plistEntry),
+                                                             GameManager::get()->getResourcePixelFormat(plistEntry));
     return texture && SpriteFrameCache::get().addSheet(*sheet, texture);
 }
 
 }  // namespace
+
+Ref<Texture> ZoFileIO::addTextureWithZOZ(const std::string& archivePath, const std::string& entry, PixelFormat format) {
+    const std::string key = archivePath + "/" + entry;
+    const auto image = readTextureEntry(key);
+    if (!image) return nullptr;
+    // After a lost context the cache reads the entry again.
+    TextureCache::get().setArchiveReader(readTextureEntry);
+    return TextureCache::get().addFromArchive(key, *image, format);
+}
 
 bool ZoFileIO::isPatchsetCompleteExist(const std::string& name) {
     const auto has = [&name](const char* file) { return checkFileExist(name, file, true); };
