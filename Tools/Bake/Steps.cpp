@@ -1,5 +1,6 @@
 #include "Steps.h"
 
+#include "Art/ArtStep.h"
 #include "Package/PackageStep.h"
 #include "Sound/SoundStep.h"
 #include "SourceVersions.h"
@@ -10,6 +11,7 @@ std::vector<Step> allSteps() {
     // Each folder of the baker has a version, made from its sources, so that changing a step redoes that step alone.
     return {
         {"package", Stage::Sources, version::kPackage, planPackage},
+        {"art", Stage::Sources, version::kArt, planArt},
         {"sound", Stage::Sources, version::kSound, planSound},
     };
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ranges>
+#include <utility>
 
 namespace bake::art {
 namespace {
@@ -182,7 +183,8 @@ private:
         const std::string& source = line.word(1);
         const size_t hash = source.find('#');
         const std::string id = hash == std::string::npos ? "" : source.substr(hash + 1);
-        const SvgFile& file = hash == 0 ? fileHolding(id) : files_.find(source.substr(0, hash), line.place, series_.recipe);
+        const SvgFile& file =
+            hash == 0 ? fileHolding(id) : files_.find(source.substr(0, hash), line.place, series_.recipe);
         const DrawOptions options = readDrawOptions(line);
 
         Part drawn = makePart(files_, file, id, line.place);
@@ -199,12 +201,13 @@ private:
         const Point anchor = drawn.pivot ? drawn.transform.map(*drawn.pivot)
                              : page      ? page->center()
                                          : drawn.transform.map(painter_.measure(drawn).center());
-        const Matrix change =
-            Matrix::turn(options.turn) * Matrix::scale(options.isFlipped ? -options.scale : options.scale, options.scale);
+        const Matrix change = Matrix::turn(options.turn) *
+                              Matrix::scale(options.isFlipped ? -options.scale : options.scale, options.scale);
         const std::string parent = options.parent.empty() ? kWholePicture : options.parent;
         Matrix placing = change.about(anchor);
         if (options.position)
-            placing = Matrix::move(options.position->x, options.position->y) * change * Matrix::move(-anchor.x, -anchor.y);
+            placing =
+                Matrix::move(options.position->x, options.position->y) * change * Matrix::move(-anchor.x, -anchor.y);
         else if (page && options.parent.empty() && scope.within.empty())
             placing = Matrix::move(scene_.width / 2.0, scene_.height / 2.0) * change *
                       Matrix::move(-page->center().x, -page->center().y);
