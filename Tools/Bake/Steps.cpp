@@ -4,6 +4,7 @@
 #include "Package/PackageStep.h"
 #include "Sound/SoundStep.h"
 #include "SourceVersions.h"
+#include "Text/TextStep.h"
 
 namespace bake {
 
@@ -13,6 +14,7 @@ std::vector<Step> allSteps() {
         {"package", Stage::Sources, version::kPackage, planPackage},
         {"art", Stage::Sources, version::kArt, planArt},
         {"sound", Stage::Sources, version::kSound, planSound},
+        {"text", Stage::Sources, version::kText, planText},
     };
 }
 
