@@ -1,10 +1,10 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <csignal>
 #include <string>
 #include <vector>
+
+#include "Common/ChildProcess.h"
 
 namespace tools {
 
@@ -14,17 +14,14 @@ class ServiceProcess {
 public:
     /// Returns once the service listens, and throws if it does not. `options` are such as {"--packs", folder}.
     explicit ServiceProcess(const std::string& databaseFile, std::vector<std::string> options = {});
-    ~ServiceProcess() { stop(); }
-    ServiceProcess(const ServiceProcess&) = delete;
-    ServiceProcess& operator=(const ServiceProcess&) = delete;
 
     const std::string& address() const { return address_; }
 
     /// Signals the service and waits for it. True when it ended in order.
-    bool stop(int signal = SIGTERM);
+    bool stop(int signal = SIGTERM) { return process_.stop(signal) == 0; }
 
 private:
-    pid_t child_ = 0;
+    ChildProcess process_;
     std::string address_;
 };
 

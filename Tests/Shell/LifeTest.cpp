@@ -1,0 +1,69 @@
+#include <filesystem>
+#include <sstream>
+
+#include "Files/Files.h"
+#include "Shell/ShellTest.h"
+
+namespace {
+
+using namespace testing;
+using LifeTest = ShellTest;
+
+TEST_F(LifeTest, TheGameBootsInSilenceAndSavesWhenItIsToldToEnd) {
+    start("nubbo-shell");
+    const std::string options = dataDir + "/Nubbo/Data/dataFile1.zoz";
+    ASSERT_TRUE(eventually([&] { return engine::fileExists(options); }));
+    std::filesystem::remove(options);
+
+    shell->stop();
+    EXPECT_TRUE(engine::fileExists(options));
+    EXPECT_THAT(shell->output(), Not(HasSubstr("nubbo: ")));
+}
+
+TEST_F(LifeTest, WithoutADisplayItSaysSoInOneLine) {
+    environment = {{"DISPLAY", ":none"}, {"WAYLAND_DISPLAY", "none"}, {"SDL_VIDEODRIVER", ""}};
+    start("nubbo-shell");
+    EXPECT_EQ(shell->wait(), 1);
+    EXPECT_THAT(shell->output(), MatchesRegex("nubbo: there is no display[^\n]*xvfb-run\n"));
+}
+
+TEST_F(LifeTest, ItDoesNotPlayOverSavesThatItCannotTrust) {
+    startProbe("input");
+    lineWith("scene entered");
+    tools::ChildProcess second({tools::programPath("nubbo-shell"), "--data-dir", dataDir}, {environment, true});
+    EXPECT_EQ(second.wait(), 1);
+    EXPECT_THAT(second.output(), HasSubstr("already running"));
+    shell->stop();
+
+    std::filesystem::create_directory(dataDir + "/unique-id");
+    start("nubbo-shell");
+    EXPECT_EQ(shell->wait(), 1);
+    EXPECT_THAT(shell->output(), HasSubstr("cannot use the data folder"));
+}
+
+TEST_F(LifeTest, TheGameStepsSixtyTimesASecondOnAnyDisplay) {
+    startProbe("pacer");
+    for (const char* display : {"59.94 ", "60.0 ", "60.05 ", "30.0 ", "75.0 ", "144.0 "}) {
+        double hertz = 0;
+        double stepsPerSecond = 0;
+        int unevenFrames = 0;
+        std::istringstream(lineWith(display)) >> hertz >> stepsPerSecond >> unevenFrames;
+        EXPECT_NEAR(stepsPerSecond, 60, 0.3) << display;
+        // Near 60 Hz there is one step to each refresh, once the two have found each other.
+        EXPECT_TRUE(std::abs(hertz - 60) > 1 || unevenFrames <= 2) << display << unevenFrames;
+    }
+    EXPECT_EQ(lineWith("stall"), "stall 4");
+}
+
+TEST(PlayCommand, AMistakeGetsOneLineBeforeAnythingIsBuilt) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--size", "big"}, "--size takes"}, {{"--lang"}, "--lang takes"}, {{"-x"}, "unknown option"}, {{}, "display"}};
+    for (auto [command, complaint] : cases) {
+        command.insert(command.begin(), tools::projectDir() + "/play");
+        tools::ChildProcess play(command, {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}}, true});
+        EXPECT_NE(play.wait(), 0);
+        EXPECT_THAT(play.output(), AllOf(HasSubstr(complaint), MatchesRegex("play: [^\n]*\n")));
+    }
+}
+
+}  // namespace
