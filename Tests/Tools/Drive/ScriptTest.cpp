@@ -26,7 +26,7 @@ protected:
         return status;
     }
 
-    TempDir scratch;
+    tools::TempDir scratch;
     std::string output;
 };
 
