@@ -5,7 +5,8 @@
 
 namespace nubbo {
 
-class TileSprite;
+class ScaledSprite;
+struct tileObject;
 
 enum mapTileState : int {
     /// Left behind.
@@ -17,7 +18,7 @@ enum mapTileState : int {
     TILE_USED = 3,
 };
 
-/// An object placed on a map, or a cell of its grid. Tiles are counted because a sprite may still show one when the
+/// An object placed on a map, or a cell of its grid. Tiles are counted because a layer may still show one when the
 /// piece it came from is gone.
 struct MapTile : Object {
     MapTile(int column, int row, int id) : x(column), y(row + 1), objectSourceID(id) {}
@@ -35,8 +36,9 @@ struct MapTile : Object {
     int y;
     int objectSourceID;
     mapTileState state = TILE_PENDING;
-    /// The sprite that shows the tile sets and clears this.
-    TileSprite* sprite = nullptr;
+    /// The layer that shows the tile sets both, for as long as it does.
+    ScaledSprite* sprite = nullptr;
+    const tileObject* object = nullptr;
     /// A magnet is pulling the tile to the hero.
     bool magnet = false;
 };

@@ -1,0 +1,44 @@
+#pragma once
+
+namespace nubbo {
+
+enum particleType : int {
+    PARTICLE_BOMB = 0,
+    PARTICLE_BREAK = 1,
+    PARTICLE_JUMP = 2,
+    PARTICLE_BULLET_LV1 = 3,
+    PARTICLE_BULLET_LV2 = 4,
+    PARTICLE_SHELL = 7,
+    PARTICLE_RUBY = 9,
+    PARTICLE_STEAM = 10,
+    PARTICLE_MAGNET = 11,
+    PARTICLE_CASH_MAGNET = 12,
+    PARTICLE_CASH_BOOSTER = 13,
+    PARTICLE_CASH_HEAL = 14,
+    PARTICLE_CASH_CLOUD = 15,
+    PARTICLE_CASH_DOUBLE = 16,
+    PARTICLE_CASH_INVISIBLE = 17,
+    PARTICLE_CLEAR_0 = 18,
+    PARTICLE_CLEAR_1 = 19,
+    PARTICLE_CLEAR_2 = 20,
+    PARTICLE_CLEAR_3 = 21,
+    PARTICLE_CLEAR_4 = 22,
+    PARTICLE_CLEAR_5 = 23,
+    PARTICLE_CHARGING = 24,
+    PARTICLE_MISSILE = 25,
+    PARTICLE_NEKO_DEAD = 26,
+    PARTICLE_SKIN_DEFAULT = 27,
+    PARTICLE_STAR = 28,
+    PARTICLE_BIGCANDY_0 = 29,
+    PARTICLE_BIGCANDY_1 = 30,
+    PARTICLE_GORVANE = 31,
+    PARTICLE_QUIB = 32,
+    PARTICLE_WHITECANDY_0 = 33,
+    PARTICLE_WHITECANDY_1 = 34,
+    PARTICLE_REPAIR = 35,
+};
+
+/// The tag of every particle system that the manager makes.
+inline constexpr int kParticleSystemTag = 10000002;
+
+}  // namespace nubbo
