@@ -1,7 +1,9 @@
 #include "Steps.h"
 
+#include "Achievements/AchievementsStep.h"
 #include "Art/ArtStep.h"
 #include "Package/PackageStep.h"
+#include "Packs/PacksStep.h"
 #include "Sound/SoundStep.h"
 #include "SourceVersions.h"
 #include "Text/TextStep.h"
@@ -15,6 +17,8 @@ std::vector<Step> allSteps() {
         {"art", Stage::Sources, version::kArt, planArt},
         {"sound", Stage::Sources, version::kSound, planSound},
         {"text", Stage::Sources, version::kText, planText},
+        {"achievements", Stage::Sources, version::kAchievements, planAchievements},
+        {"packs", Stage::Packs, version::kPacks, planPacks},
     };
 }
 
