@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "Play/Hero/Nubbo.h"
+#include "Play/UI/UILayer.h"
+
 namespace nubbo {
 namespace {
 
@@ -31,7 +34,8 @@ constexpr AnimOwnerHooks kWithAllOptions{
 };
 
 const std::map<AnimOwner, AnimOwnerHooks> kOwners = {
-    // One row an owner, such as {AnimOwner::Shop, kPlain<ShopScene>}.
+    {AnimOwner::Hero, kWithAllOptions<Nubbo>},
+    {AnimOwner::Hud, kPlain<UILayer>},
 };
 
 }  // namespace

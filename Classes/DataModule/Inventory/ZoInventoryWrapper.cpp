@@ -2,6 +2,7 @@
 #include "DataModule/Inventory/ZoInventoryWrapper.h"
 
 #include "DataModule/Counting.h"
+#include "DataModule/Archive/PackFiles.h"
 #include "DataModule/Items/ZoItemReferenceWrapper.h"
 #include "Network/ZoNetworkManager.h"
 
@@ -45,6 +46,11 @@ const ZoItemReference* ZoInventoryWrapper::equipSkinReference() const {
 
 int ZoInventoryWrapper::getEquipSkinItemID() const {
     return equipSkin_ ? equipSkin_->getItemID() : ITEM_ID_NONE;
+}
+
+std::string ZoInventoryWrapper::getEquipSkinPack() const {
+    const ZoItemReference* skin = equipSkinReference();
+    return skin ? skin->getIngameData() : kDefaultSkinPack;
 }
 
 bool ZoInventoryWrapper::equipSkinHasOwnLooks() const {

@@ -54,6 +54,8 @@ public:
 
     ZoItemInventory* getEquipSkin() const { return equipSkin_.get(); }
     int getEquipSkinItemID() const;
+    /// The pack that the hero is drawn from: the default one when no skin is worn.
+    std::string getEquipSkinPack() const;
     bool isEquipSkinHasParticle() const { return equipSkinHasOwnLooks(); }
     bool isEquipSkinHasSpecialRocket() const { return equipSkinHasOwnLooks(); }
     bool isEquipSkinHasSpecialVision() const { return equipSkinHasOwnLooks(); }

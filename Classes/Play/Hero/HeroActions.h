@@ -1,9 +1,7 @@
 // The moves of the hero's body, and of the effects that go with it.
 #pragma once
 
-#include "Actions/Action.h"
-#include "App/Prelude.h"
-#include "Core/Geometry.h"
+#include "Architect/PixelActions.h"
 #include "Play/Hero/HeroParts.h"
 
 namespace nubbo {
@@ -11,21 +9,17 @@ namespace nubbo {
 class Nubbo;
 
 /// A move that counts from where its node stood at the start, and does nothing once the hero is gone.
-class HeroMove : public Action {
+class HeroMove : public CCMoveByInPixels {
 public:
-    HeroMove(Nubbo* hero, float seconds);
+    HeroMove(Nubbo* hero, float seconds, Vec2 delta = {});
 
     void update(float t) final;
 
 protected:
     virtual void move(Node& node, Nubbo& hero, float t) = 0;
-    Vec2 getStart() const { return start_; }
 
 private:
-    void onStart() override;
-
     Weak<Nubbo> hero_;
-    Vec2 start_;
 };
 
 /// One phase of a jump's rise. A bump of the head turns it into a fall.
@@ -71,12 +65,10 @@ public:
     static Ref<Action> action(Nubbo* hero, float seconds, Vec2 delta);
     /// Scrolls the node away with the map, at the hero's present speed.
     static Ref<Action> action(Nubbo* hero);
-    MoveWhenRunning(Nubbo* hero, float seconds, Vec2 delta) : HeroMove(hero, seconds), delta_(delta) {}
+    MoveWhenRunning(Nubbo* hero, float seconds, Vec2 delta) : HeroMove(hero, seconds, delta) {}
 
 private:
     void move(Node& node, Nubbo& hero, float t) override;
-
-    Vec2 delta_;
 };
 
 }  // namespace nubbo

@@ -9,6 +9,7 @@
 #include "Core/Ref.h"
 #include "DataModule/Items/ItemCodes.h"
 #include "Play/Hero/HeroStates.h"
+#include "Play/PlayManager/tileObject.h"
 
 namespace engine {
 class Layer;
@@ -72,9 +73,9 @@ struct Running {
     float velocity = 0;
     float targetVelocity = 0;
     int speedUpCount = 0;
-    /// The specialBlockKind under the hero, and the one before it.
-    int specialBlock = 0;
-    int previousSpecialBlock = 0;
+    /// What lies under the hero, and what did before it.
+    specialBlockKind specialBlock = SPECIAL_BLOCK_NONE;
+    specialBlockKind previousSpecialBlock = SPECIAL_BLOCK_NONE;
     Weak<ScaledSprite> jumpTileSprite;
 };
 
@@ -120,16 +121,16 @@ struct Form {
     /// Seconds left.
     float actionItemTime = 0;
     ScaledBMLabel* durationLabel = nullptr;
+    /// False while the tank or night vision cools down.
+    bool ready = false;
 
     bool rocketBoosting = false;
     Particles rocketSteam;
 
-    bool tankReady = false;
     std::vector<Ref<ScaledSprite>> bullets;
     /// Set while the laser is live.
     ScaledSprite* laserSprite = nullptr;
 
-    bool visionReady = false;
     bool visionModeOn = false;
 };
 
@@ -137,7 +138,7 @@ struct Form {
 struct Haul {
     int score = 0;
     int rubyCount = 0;
-    std::array<bool, kRubiesInAStage> rubyTaken{};
+    std::array<bool, kRubiesPerStage> rubyTaken{};
 };
 
 /// NubboFate.cpp
@@ -196,7 +197,7 @@ struct Look {
 enum class Tag { Effect = 100, Egg = 101, EggBullet = 104, DurationLabel = 123236, Body = 124235 };
 
 /// Tags of the actions on the body.
-enum class BodyAction { Fall = 101, Rise = 102, Blink = 104 };
+enum class BodyAction { Fall = 101, Rise = 102 };
 
 }  // namespace hero
 }  // namespace nubbo

@@ -39,6 +39,4 @@ enum lifeState {
 
 enum class JumpMode { Normal, Forbidden };
 
-inline constexpr int kRubiesInAStage = 3;
-
 }  // namespace nubbo

@@ -14,7 +14,6 @@ namespace nubbo {
 
 class MovingLayer;
 class SpritePool;
-struct tileObject;
 
 class Nubbo final : public CharacterLayer {
 public:
@@ -74,8 +73,8 @@ public:
     /// Where on the screen the hero runs: in design pixels, and in window pixels.
     float getNubboFixedX() const { return running_.fixedX; }
     float getRunningX() const;
-    /// The ground test tells the specialBlockKind under the hero.
-    void applySpecialBlock(int kind, ScaledSprite* block);
+    /// The ground test tells what lies under the hero.
+    void applySpecialBlock(specialBlockKind kind, ScaledSprite* block);
     void speedUpInBlitz();
 
     // Jumping (NubboJumping.cpp)
@@ -174,7 +173,6 @@ private:
     void changeRunningState(runningState state);
     void leaveJumpTile();
     void takeSpeedUp();
-    void loseSpeedUp();
     void accelObjectScheduler();
     void accelObjectRemoveScheduler();
 
@@ -201,7 +199,7 @@ private:
     void applyItemState(itemState form);
     float getActionItemCooltime(itemState form) const;
     void actionItemDurationTimer();
-    void actionItemCoolTimer();
+    void actionItemCoolTimer() { form_.ready = true; }
     void updateDurationLabel();
     void refreshDurationLabelPosition();
     void startActionItemEffect();
@@ -219,6 +217,7 @@ private:
     void checkNubboLaserCollision(ScaledSprite* laser, bool first);
 
     // NubboContacts.cpp
+    bool takeForm(itemState form);
     bool eatCandy(int id);
     bool eatRuby(int column);
     bool touchHazard(const tileObject* object);
@@ -229,7 +228,8 @@ private:
 
     // NubboItems.cpp
     void readSkinPowers();
-    hero::UtilityItem& getUtility(int item) { return items_.utilities[item - ITEM_HASTE]; }
+    hero::Particles showItemUsed(int item);
+    void setHP(int hp);
     void healTo(int hp);
     void startSkinBonusCashItem(int item);
     void stopSkinBonusCashItem();
@@ -269,15 +269,17 @@ private:
     void makeDefaultSprite();
     std::array<Sprite*, 4> getBodyParts() const;
     void makeAnimNubboStanding();
-    void makeAnimBody();
+    void makeAnimNormalBody();
     void makeAnimHead();
     void makeAnimOuter();
-    void makeAnimPropeller();
+    void makeAnimNormalFlyingBody();
+    void makeAnimNormalFlyingHead();
     void makeAnimLanding();
     void makeAnimTakeOff();
     void makeAnimFlightStart();
     void changeFrameAnimation(jumpingState from, jumpingState to);
-    void changeFrameAnimation(itemState form);
+    /// To the present form.
+    void changeFrameAnimation();
     void changeEatingAnimation(bool eating);
     void setGhostly(bool ghostly);
 
@@ -285,8 +287,8 @@ private:
     /// A pooled sprite on this layer, at an offset in design pixels from the body.
     ScaledSprite* addEffect(Vec2 offset, int z);
     ScaledSprite* addEffectAt(Vec2 position, int z);
-    /// Plays an animation once on an effect sprite, and then puts the sprite back in the pool.
-    void playOnce(ScaledSprite* effect, std::string_view animation);
+    /// Plays an animation once on an effect sprite, and then puts the sprite back in the pool. Gives its seconds.
+    float playOnce(ScaledSprite* effect, std::string_view animation);
     void removeEffectSprite(ScaledSprite* effect);
     void removeAllEffects();
     void makeDustEffect(std::string_view animation, Vec2 offset = {});
@@ -318,7 +320,7 @@ private:
     hero::Items items_;
     hero::SkinPowers skin_;
     hero::Look look_;
-    std::array<int, kRubiesInAStage> rubyColumns_{};
+    std::array<int, kRubiesPerStage> rubyColumns_{};
     std::vector<ScaledSprite*> eggBullets_;
     std::unique_ptr<SpritePool> effectPool_;
 };

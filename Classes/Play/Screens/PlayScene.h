@@ -129,7 +129,7 @@ public:
     // Both go to the clear popup, if it shows (PlayScenePopups.cpp).
 
     void setMenuEnabled(bool enabled) override;
-    void onRequestResult(int requestId, bool ok) override;
+    void onRequestResult(RequestResultId requestId, bool ok) override;
 
 protected:
     explicit PlayScene(sceneType type);

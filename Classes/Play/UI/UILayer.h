@@ -91,6 +91,7 @@ private:
     ScaledBMLabel* distanceLabel_ = nullptr;
     int shownDistance_ = 0;
     Weak<ScaledSprite> goalPanel_;
+    Weak<ScaledSprite> countdown_;
 };
 
 }  // namespace nubbo

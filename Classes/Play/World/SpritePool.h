@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Architect/ScaledSprite.h"
+#include "Architect/Widgets/ScaledSprite.h"
 
 namespace nubbo {
 
