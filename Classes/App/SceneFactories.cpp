@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "Play/Screens/BlitzScreen/BlitzScene.h"
+#include "Play/Screens/NormalStageScreen/NormalStageScene.h"
+
 namespace nubbo {
 namespace {
 
@@ -21,7 +24,8 @@ Ref<Scene> withState(SceneState state) {
 }
 
 const std::map<SceneState, Factory> kFactories = {
-    // One row a state, such as {SCENE_SHOP, plain<ShopScene>}.
+    {SCENE_NORMAL_STAGE, plain<NormalStageScene>},
+    {SCENE_BLITZ, plain<BlitzScene>},
 };
 
 }  // namespace

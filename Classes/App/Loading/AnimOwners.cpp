@@ -4,6 +4,8 @@
 
 #include "Play/Hero/Nubbo.h"
 #include "Play/UI/UILayer.h"
+#include "Play/World/BlockLayer.h"
+#include "Play/World/ItemLayer2.h"
 
 namespace nubbo {
 namespace {
@@ -36,6 +38,8 @@ constexpr AnimOwnerHooks kWithAllOptions{
 const std::map<AnimOwner, AnimOwnerHooks> kOwners = {
     {AnimOwner::Hero, kWithAllOptions<Nubbo>},
     {AnimOwner::Hud, kPlain<UILayer>},
+    {AnimOwner::Blocks, kPlain<BlockLayer>},
+    {AnimOwner::Items, kWithEndless<ItemLayer2>},
 };
 
 }  // namespace

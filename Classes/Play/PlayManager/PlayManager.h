@@ -75,6 +75,8 @@ public:
     int getBlitzLevelCount() const { return static_cast<int>(blitzLevels_.size()); }
     /// With `all`, also the pieces that use the obstacles of later chapters.
     int getBlitzMapCount(int level, bool all) const;
+    /// Whether the player has come far enough to meet those.
+    static bool areAllBlitzMapsOpen();
 
     /// The part of a stage's gradeCandy that earns half the candy grade.
     float getSecondGradeRate() const { return secondGradeRate_; }

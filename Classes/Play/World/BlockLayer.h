@@ -92,6 +92,13 @@ private:
         }
         return nullptr;
     }
+    template <class Visit>
+    void forEachShownTile(Sweep columns, Sweep rows, Pieces pieces, Visit visit) const {
+        findShownTile(columns, rows, pieces, [&](MapTile& tile) {
+            visit(tile);
+            return false;
+        });
+    }
 
     // BlockLayer.cpp
     void fillColumn(int x, int rows);
@@ -101,7 +108,7 @@ private:
 
     // BlockLayerCollisions.cpp
     /// The hero's box in whole pixels, less the margins.
-    Box getHeroBody(const Nubbo& hero, float marginX, float marginY) const;
+    Box getHeroBody(const Nubbo& hero, float marginY) const;
     Sweep getColumnsAround(const Box& body) const;
     template <class Hits>
     MapTile* findBlockInRows(const Box& body, int firstY, int secondY, Hits hits) const;
@@ -109,7 +116,8 @@ private:
 
     // BlockLayerWeapons.cpp
     void hitBlockWith(ScaledSprite* bullet, Nubbo& hero);
-    bool breakFragileBlocks(Sweep columns, Sweep rows);
+    /// `reach` is in tiles.
+    bool breakFragileBlocks(Vec2 centre, Vec2 reach);
     void doFragileEffect(ScaledSprite* sprite);
 
     // BlockLayerCandies.cpp

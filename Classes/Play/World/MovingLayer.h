@@ -48,9 +48,11 @@ protected:
     /// The same for the window, which may be wider.
     int getFirstColumnInWindow() const;
     /// In tiles from the map's corner, which lies at the corner of the design canvas.
-    Vec2 toTiles(Vec2 point) const { return (point - mapOrigin_) / tileSize_; }
+    float toColumn(float x) const { return (x - mapOrigin_.x) / tileSize_; }
+    float toRow(float y) const { return (y - mapOrigin_.y) / tileSize_; }
     Vec2 getHeroPosition() const;
     Box getHeroBox() const;
+    Box getHeroBoxInWholePixels(float marginX, float marginY) const;
     static Box getBox(const MapTile& shownTile);
 
     // The tiles that have sprites.

@@ -35,6 +35,7 @@ protected:
 
     /// The last column whose objects are shown.
     int getFarColumn() const { return getFirstColumn() + kWindowColumns + reach_.columnsAhead; }
+    const TileLayer* getTileLayer() const { return tileLayer_.get(); }
     /// All those of the current map, whatever their state.
     const std::vector<Ref<MapTile>>& getObjects() const;
 

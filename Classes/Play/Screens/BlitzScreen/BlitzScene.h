@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Play/Screens/BlitzScreen/BlitzLevels.h"
+#include "Play/Screens/PlayScene.h"
+
+namespace nubbo {
+
+/// The endless mode: random pieces, ever harder and ever faster, in the look of the current chapter.
+class BlitzScene final : public PlayScene {
+public:
+    static Ref<BlitzScene> node() { return create<BlitzScene>(); }
+    BlitzScene();
+
+    void restartPlaying() override;
+
+private:
+    /// Shows the mission card, whose play button starts the countdown.
+    void onFirstShown() override;
+
+    BlitzLevels levels_;
+};
+
+}  // namespace nubbo

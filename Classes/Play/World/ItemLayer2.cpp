@@ -1,0 +1,63 @@
+#include "Play/World/ItemLayer2.h"
+
+#include "Play/Hero/Nubbo.h"
+#include "Play/PlayManager/Map/NubboMapReader.h"
+#include "Play/Screens/PlayScene.h"
+
+namespace nubbo {
+
+ItemLayer2::ItemLayer2() : ObjectLayer(kItemLayer2Name, {.columnsAhead = 10, .columnsBehind = 1}) {}
+
+void ItemLayer2::fillLayer() {
+    ObjectLayer::fillLayer();
+    pullMagnetizedTiles();
+}
+
+void ItemLayer2::showObject(MapTile& tile, const tileObject& object) {
+    if (object.id == OBJECT_RUBY && scene_->getNubbo()->getRubyCount() >= kRubiesInAStage) {
+        tile.state = TILE_USED;
+        return;
+    }
+    const Ref<ScaledSprite> sprite = pool_.getScaledSprite();
+    makeAnimObjects(sprite.get(), &object);
+    showTile(tile, object, sprite);
+    makeObjectMoving(sprite.get(), &object);
+}
+
+void ItemLayer2::setVisionMode(bool on, int level) {
+    if (on == visionMode_) return;
+    visionMode_ = on;
+    visionLevel_ = level;
+    for (const Ref<MapTile>& tile : shownTiles_) {
+        if (tile->state != TILE_SHOWN) continue;
+        if (isHiddenCandy(tile->objectSourceID)) makeAnimObjects(tile->sprite, tile->object);
+        showOrHideZapper(tile->sprite, tile->objectSourceID);
+    }
+}
+
+void ItemLayer2::removeRubys() {
+    for (const Ref<MapTile>& tile : shownTiles_) {
+        if (tile->objectSourceID == OBJECT_RUBY) tile->state = TILE_USED;
+    }
+}
+
+void ItemLayer2::getRubyPosition(int* first, int* second, int* third) const {
+    auto tile = getObjects().begin();
+    const auto end = getObjects().end();
+    for (int* column : {first, second, third}) {
+        while (tile != end && (*tile)->objectSourceID != OBJECT_RUBY) ++tile;
+        *column = tile == end ? -1 : (*tile++)->x;
+    }
+}
+
+void ItemLayer2::pauseFlyingObstacles() {
+    for (const Ref<MapTile>& tile : shownTiles_) {
+        if (isFlyingBomb(tile->objectSourceID)) tile->sprite->pause();
+    }
+}
+
+void ItemLayer2::resumeObjects() {
+    for (const Ref<Node>& child : getChildren()) child->resume();
+}
+
+}  // namespace nubbo
