@@ -61,6 +61,7 @@ inline constexpr int kBlocksPerChapter = 100;
 inline constexpr int kCandyColours = 5;
 inline constexpr int kZapperLengths = 4;
 inline constexpr int kTutorialCards = 4;
+inline constexpr int kRubiesPerStage = 3;
 
 /// Whether the id is one of the `count` that begin with `first`.
 constexpr bool isAmong(int id, int first, int count) {

@@ -14,7 +14,7 @@ void ItemLayer2::fillLayer() {
 }
 
 void ItemLayer2::showObject(MapTile& tile, const tileObject& object) {
-    if (object.id == OBJECT_RUBY && scene_->getNubbo()->getRubyCount() >= kRubiesInAStage) {
+    if (object.id == OBJECT_RUBY && scene_->getNubbo()->getRubyCount() >= kRubiesPerStage) {
         tile.state = TILE_USED;
         return;
     }

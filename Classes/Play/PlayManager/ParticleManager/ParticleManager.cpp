@@ -26,9 +26,7 @@ constexpr float kLongerThanAnyEffect = 3600;
 std::unique_ptr<ParticleManager> instance;
 
 std::string getSkinFolder(bool credits) {
-    if (credits) return kCreditSkinPack;
-    const ZoItemInventory* skin = ZoDataManager::get()->getInventoryWrapper()->getEquipSkin();
-    return skin && skin->getReference() ? skin->getReference()->getIngameData() : kDefaultSkinPack;
+    return credits ? kCreditSkinPack : ZoDataManager::get()->getInventoryWrapper()->getEquipSkinPack();
 }
 
 Ref<Texture> loadSkinTexture(const std::string& archive, const std::string& entry) {
