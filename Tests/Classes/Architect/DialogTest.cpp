@@ -1,0 +1,187 @@
+#include "Architect/Popups/OfferPopups.h"
+#include "Architect/Popups/ProgressLayer.h"
+#include "App/SoundManager.h"
+#include "Classes/BareScreen.h"
+#include "DataModule/Files/ZoFileIO.h"
+#include "Network/ZoNetworkManager.h"
+
+namespace nubbo {
+namespace {
+
+using namespace testing;
+using Answer = BareScreen::Answer;
+
+using Dialogs = BareScreenTest;
+
+TEST_F(Dialogs, OnlyItsButtonClosesAOneButtonAlert) {
+    int taps = 0;
+    screen->addButton({"X.png"}, {100, 100}, [&] { ++taps; });
+    const auto pointer = reinterpret_cast<UserData>(&taps);
+    manager()->showAlert("Hello", 7, screen.get(), pointer);
+
+    EXPECT_TRUE(manager()->removeRemovablePopup());
+    game.tap(100, 100);
+    EXPECT_THAT(game.texts(), ElementsAre("Hello"));
+    EXPECT_EQ(taps, 0);
+    EXPECT_THAT(game.sounds(), IsEmpty());
+
+    game.tap(480, 250);
+    EXPECT_THAT(screen->answers, ElementsAre(Answer{E_EVENT_CONFIRM_OK, 7, pointer}));
+    EXPECT_THAT(game.sounds(), ElementsAre("system_ok"));
+    EXPECT_FALSE(manager()->removeRemovablePopup());
+    game.tap(100, 100);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Dialogs, TheBackKeyAndTouchesReachOnlyTheNewestAlert) {
+    for (const int tag : {1, 2, 3}) manager()->showOkCancelAlert("Sure?", tag, screen.get());
+
+    EXPECT_TRUE(manager()->removeRemovablePopup());
+    EXPECT_THAT(game.sounds(), IsEmpty());
+    game.tap(588, 250);
+    game.tap(371, 250);
+    EXPECT_THAT(screen->answers, ElementsAre(Answer{E_EVENT_CONFIRM_CLOSED, 3, 0}, Answer{E_EVENT_CONFIRM_CLOSED, 2, 0},
+                                             Answer{E_EVENT_CONFIRM_OK, 1, 0}));
+    EXPECT_THAT(game.sounds(), ElementsAre("system_cancel", "system_ok"));
+}
+
+TEST_F(Dialogs, TwoFingersGiveOneAnswer) {
+    manager()->showOkCancelAlert("Sure?", 1, screen.get());
+    game.down(0, 371, 250);
+    game.down(1, 588, 250);
+    game.up(1);
+    game.up(0);
+    game.step();
+    EXPECT_THAT(screen->answers, ElementsAre(Answer{E_EVENT_CONFIRM_OK, 1, 0}));
+}
+
+TEST_F(Dialogs, SwitchingTheMenusOffEndsAPressWithoutATap) {
+    const auto alert = ConfirmOkLayer::node();
+    alert->Initialize(true, "Hello", 1, screen.get(), 0);
+    screen->addChild(alert);
+    game.down(0, 480, 250);
+    game.step();
+    EXPECT_THAT(game.frames(), Contains("Ok_push.png"));
+
+    alert->setMenuEnabled(false);
+    game.up(0);
+    game.tap(480, 250);
+    EXPECT_THAT(game.frames(), Contains("Ok.png"));
+    EXPECT_THAT(screen->answers, IsEmpty());
+}
+
+TEST_F(Dialogs, LocksNestAndHoldTheBackKey) {
+    manager()->unlockScreen();
+    manager()->showOkCancelAlert("Sure?", 1, screen.get());
+    manager()->lockScreen("First");
+    manager()->lockScreen("Second");
+    manager()->unlockScreen();
+    EXPECT_TRUE(manager()->removeRemovablePopup());
+    game.tap(371, 250);
+    EXPECT_THAT(game.texts(), UnorderedElementsAre("Sure?", "First"));
+
+    manager()->unlockScreen();
+    EXPECT_THAT(game.texts(), ElementsAre("Sure?"));
+}
+
+TEST_F(Dialogs, ALockOutlivesItsScene) {
+    manager()->lockScreen("Wait");
+    screen = nullptr;
+    screen = BareScreen::showIn(game);
+    manager()->unlockScreen();
+    manager()->lockScreen("Again");
+    EXPECT_THAT(game.texts(), ElementsAre("Again"));
+}
+
+TEST_F(Dialogs, OptionsActAtOnceAndAreSavedOnClosing) {
+    SoundManager::get()->playBackgroundMusic(musicKey::main_bgm);
+    manager()->showOptionPopup();
+    game.tapFrame("Music_on.png");
+    EXPECT_EQ(game.audio().music(), "");
+    game.tapFrame("Music_off.png");
+    EXPECT_EQ(game.audio().music(), "main_bgm");
+
+    game.sounds();
+    game.tapFrame("Sound_on.png");
+    EXPECT_THAT(game.sounds(), IsEmpty());
+    EXPECT_TRUE(manager()->removeRemovablePopup());
+
+    screen = nullptr;
+    game.kill();
+    game.relaunch();
+    SoundManager::get()->setSoundOn(true);
+    screen = BareScreen::showIn(game);
+    manager()->showOptionPopup();
+    EXPECT_THAT(game.frames(), IsSupersetOf({"Music_on.png", "Sound_off.png", "Vibration_on.png"}));
+}
+
+TEST_F(Dialogs, OnlyARefusedOfferIsRecorded) {
+    for (const int tag : {1, 2}) {
+        const auto offer = FiveStarPopupLayer::node();
+        offer->Initialize(true, tag, screen.get());
+        screen->addChild(offer);
+    }
+    manager()->removeRemovablePopup();
+    game.tap(371, 250);
+    EXPECT_THAT(screen->answers, ElementsAre(Answer{E_EVENT_CONFIRM_CLOSED, 2, 0}, Answer{E_EVENT_CONFIRM_OK, 1, 0}));
+    EXPECT_THAT(game.java().callsTo("trackEvent"), ElementsAre(ElementsAre("fivestar", "fivestar_reject", "", "0")));
+}
+
+struct Progress : BareScreenTest {
+    Ref<ProgressLayer> show(Node* target) {
+        const auto popup = ProgressLayer::node();
+        popup->Initialize(true, ProgressLayer::Mode::Spinner, "Wait", target,
+                          [this](ProgressResult result) { results.push_back(result); });
+        return screen->addChild(popup);
+    }
+
+    std::vector<ProgressResult> results;
+};
+
+TEST_F(Progress, AnUpdateTurnsTheSpinnerIntoABarAndTheLastCodeOfAFrameWins) {
+    const ProgressSelector send = show(screen.get())->getSelector();
+    send(NET_PROGRESS_STARTED);
+    send(NET_PROGRESS_UPDATE_NEEDED);
+    game.step();
+    send(0.5f);
+    game.step();
+    EXPECT_THAT(game.texts(), ElementsAre(systemMessage("MessageServer_NeedToUpdate")));
+    EXPECT_THAT(game.frames(), ElementsAre("Popup_02.png", "Progress_bar_back.png", "Progress_bar.png"));
+
+    send(NET_PROGRESS_EMPTY_RESPONSE);
+    send(NET_PROGRESS_DONE);
+    EXPECT_THAT(results, IsEmpty());
+    game.step();
+    send(NET_PROGRESS_CANNOT_RUN);
+    game.step();
+    EXPECT_THAT(results, ElementsAre(PROGRESS_DONE));
+    EXPECT_THAT(game.frames(), IsEmpty());
+}
+
+TEST_F(Progress, ATargetThatIsGoneHearsNothing) {
+    show(make<Node>().get())->progressCallBack(NET_PROGRESS_DONE);
+    game.step();
+    EXPECT_THAT(results, IsEmpty());
+    EXPECT_THAT(game.frames(), IsEmpty());
+}
+
+TEST_F(Dialogs, ANoticeOnDiskShowsAtOnceAndOpensItsLink) {
+    ZoFileIO::createDirectory(kNoticeDir);
+    ASSERT_TRUE(Image::blank(200, 100).savePng(ZoFileIO::getFullFilePath(kNoticeDir, "notice_4.png", true)));
+    manager()->showNoticePopup(4, "/unused", "https://example.com/news");
+    game.tap(480, 353);
+    EXPECT_THAT(game.java().callsTo("openURL"), ElementsAre(ElementsAre("https://example.com/news")));
+    game.tapFrame("X.png");
+    EXPECT_FALSE(manager()->removeRemovablePopup());
+}
+
+TEST_F(Dialogs, ANoticeThatCannotBeFetchedSaysSoAndCanBeClosed) {
+    manager()->showNoticePopup(4, "/notice.png", "");
+    game.untilText(systemMessage("MessageServer_Failed_NoticeEventPopup"));
+    game.tapFrame("Ok.png");
+    game.tapFrame("X.png");
+    EXPECT_FALSE(manager()->removeRemovablePopup());
+}
+
+}  // namespace
+}  // namespace nubbo
