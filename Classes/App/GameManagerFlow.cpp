@@ -10,7 +10,9 @@
 #include "DataModule/Files/ZoFileUtils.h"
 #include "DataModule/ZoDataManager.h"
 #include "Network/ZoNetworkManager.h"
+#include "Play/PlayManager/ParticleManager/ParticleManager.h"
 #include "Play/PlayManager/PlayManager.h"
+#include "Play/Screens/PlayScene.h"
 #include "Scene/Director.h"
 #include "Scene/FadeTransition.h"
 
@@ -29,6 +31,7 @@ void purgeManagers() {
     ZoDataManager::purge(true);
     ZoNetworkManager::purge();
     PlayManager::purgePlayManager();
+    ParticleManager::purgeParticleManager();
     releaseKeptObjects();
 
     SoundManager::get()->stopAllSoundEffect();
@@ -120,6 +123,7 @@ bool GameManager::isScreenShowing() const {
 
 void GameManager::pauseGame() {
     if (!isPlayedStage(history_.top()) || !isScreenShowing()) return;
+    if (auto* stage = dynamic_cast<PlayScene*>(screen_.get())) stage->pausePlaying(true);
 }
 
 void GameManager::finishGame() {

@@ -13,6 +13,7 @@
 #include "Graphics/AnimationCache.h"
 #include "Graphics/SpriteFrameCache.h"
 #include "Graphics/TextureCache.h"
+#include "Play/PlayManager/ParticleManager/ParticleManager.h"
 #include "Play/PlayManager/PlayManager.h"
 #include "Text/Fonts.h"
 
@@ -84,6 +85,7 @@ void LoadingScene::runStep(const LoadingStep& step) {
     } else if (const auto* animations = std::get_if<load::Animations>(&step)) {
         runAnimCacheLoader(animations->owner, animations->options);
     } else {
+        ParticleManager::get()->preLoadBeforePlay();
     }
 }
 

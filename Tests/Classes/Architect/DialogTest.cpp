@@ -128,7 +128,7 @@ TEST_F(Dialogs, OnlyARefusedOfferIsRecorded) {
 }
 
 struct Progress : BareScreenTest {
-    Ref<ProgressLayer> show(Node* target) {
+    ProgressLayer* show(Node* target) {
         const auto popup = ProgressLayer::node();
         popup->Initialize(true, ProgressLayer::Mode::Spinner, "Wait", target,
                           [this](ProgressResult result) { results.push_back(result); });
