@@ -7,6 +7,7 @@
 
 #include "Core/Format.h"
 #include "Drive/Driver.h"
+#include "Drive/Popups.h"
 
 namespace tools {
 namespace {
@@ -105,6 +106,8 @@ constexpr Command kCommands[] = {
      [](const Line& l) { l.game.stage(l.whole(1), l.whole(2)); }},
     {"select", "CHAPTER STAGE", "makes it the current stage without entering it",
      [](const Line& l) { l.game.selectStage(l.whole(1), l.whole(2)); }},
+    {"popup", "NAME", "opens a shared dialog, such as options, or an alert with the message of that key",
+     [](const Line& l) { openPopup(l.game, l.words[1]); }},
     {"monkey", "FRAMES", "random touches and device events from the seed",
      [](const Line& l) { l.game.monkey(l.whole(1)); }},
     {"shot", "FILE.png", "a screenshot",

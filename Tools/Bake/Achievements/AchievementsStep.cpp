@@ -7,7 +7,7 @@
 namespace bake {
 namespace {
 
-constexpr char kSource[] = "Text/Achievements.json";
+constexpr char kSource[] = "Achievements/Achievements.json";
 constexpr int kLargestID = 32767;
 constexpr int kMostPoints = 300;
 
