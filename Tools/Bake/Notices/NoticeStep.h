@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Core/Job.h"
+
+namespace bake {
+
+/// Checks the lists in Content/Notices, and puts them with the pictures that they name into "notices/" for the service.
+std::vector<Job> planNotices(Inputs& inputs);
+
+}  // namespace bake
