@@ -2,6 +2,7 @@
 
 #include "Achievements/AchievementsStep.h"
 #include "Art/ArtStep.h"
+#include "Notices/NoticeStep.h"
 #include "Package/PackageStep.h"
 #include "Packs/PacksStep.h"
 #include "Sound/SoundStep.h"
@@ -19,6 +20,7 @@ std::vector<Step> allSteps() {
         {"text", Stage::Sources, version::kText, planText},
         {"achievements", Stage::Sources, version::kAchievements, planAchievements},
         {"packs", Stage::Packs, version::kPacks, planPacks},
+        {"notices", Stage::Packs, version::kNotices, planNotices},
     };
 }
 

@@ -10,8 +10,7 @@
 namespace bake {
 namespace {
 
-constexpr char kSourceFolder[] = "Notices";
-constexpr char kPictureFolder[] = "staging/Notices";
+const std::string kPictureFolder = std::string("staging/") + kNoticesFolder;
 constexpr char kOutputFolder[] = "notices/";
 /// The game keeps a notice's id in 16 signed bits.
 constexpr int kLastId = 32767;
@@ -60,13 +59,13 @@ private:
 
 void bakeNotices(JobFiles& files) {
     NoticeBaker baker(files);
-    for (const std::string& source : files.list(kSourceFolder, ".json")) baker.bakeList(source);
+    for (const std::string& source : files.list(kNoticesFolder, ".json")) baker.bakeList(source);
 }
 
 }  // namespace
 
 std::vector<Job> planNotices(Inputs&) {
-    return {{"Notices", bakeNotices}};
+    return {{kNoticesFolder, bakeNotices}};
 }
 
 }  // namespace bake

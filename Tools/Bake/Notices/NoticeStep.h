@@ -4,6 +4,9 @@
 
 namespace bake {
 
+/// Holds the lists under Content, and the pictures under "staging".
+inline constexpr char kNoticesFolder[] = "Notices";
+
 /// Checks the lists in Content/Notices, and puts them with the pictures that they name into "notices/" for the service.
 std::vector<Job> planNotices(Inputs& inputs);
 

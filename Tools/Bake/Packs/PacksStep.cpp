@@ -6,6 +6,7 @@
 #include "Core/BakeError.h"
 #include "DataModule/Archive/Archive.h"
 #include "DataModule/Archive/PackFiles.h"
+#include "Notices/NoticeStep.h"
 #include "Packs/ShopCatalogue.h"
 
 namespace bake {
@@ -77,6 +78,7 @@ std::vector<Job> planPacks(Inputs& inputs) {
         skins.insert(path.substr(start, path.find('/', start) - start));
     }
     skins.erase(nubbo::kShopPack);
+    skins.erase(kNoticesFolder);
 
     std::vector<Job> jobs{{nubbo::kShopPack, bakeShopPack}};
     for (const std::string& pack : skins)
