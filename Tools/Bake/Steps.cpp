@@ -1,6 +1,5 @@
 #include "Steps.h"
 
-#include "Achievements/AchievementsStep.h"
 #include "Art/ArtStep.h"
 #include "Notices/NoticeStep.h"
 #include "Package/PackageStep.h"
@@ -14,11 +13,8 @@ namespace bake {
 std::vector<Step> allSteps() {
     // Each folder of the baker has a version, made from its sources, so that changing a step redoes that step alone.
     return {
-        {"package", Stage::Sources, version::kPackage, planPackage},
-        {"art", Stage::Sources, version::kArt, planArt},
-        {"sound", Stage::Sources, version::kSound, planSound},
-        {"text", Stage::Sources, version::kText, planText},
-        {"achievements", Stage::Sources, version::kAchievements, planAchievements},
+        {"package", Stage::Sources, version::kPackage, planPackage}, {"art", Stage::Sources, version::kArt, planArt},
+        {"sound", Stage::Sources, version::kSound, planSound},       {"text", Stage::Sources, version::kText, planText},
         {"packs", Stage::Packs, version::kPacks, planPacks},
         {"notices", Stage::Packs, version::kNotices, planNotices},
     };

@@ -5,7 +5,7 @@
 
 namespace nubbo {
 
-/// The card that announces an award, placed in the top-left corner of the screen.
-Ref<Node> makeAchievePopup(const ZoAchieve& achievement);
+/// Adds the card that announces an award to the top-left corner of a scene.
+Node* makeAchievePopup(Node* scene, const ZoAchieve& achievement);
 
 }  // namespace nubbo

@@ -8,7 +8,6 @@
 namespace nubbo {
 namespace {
 
-constexpr int kBannerZ = 100;
 /// A banner that loses its scene sooner than this is shown again in the next.
 constexpr float kSecondsToRead = 1.25f;
 
@@ -61,7 +60,7 @@ void AchieveQueue::showAchievePopup() {
     Scene* scene = Director::get().getRunningScene();
     if (!scene || waiting_.empty()) return clear();
 
-    banner_ = scene->addChild(makeAchievePopup(waiting_.front()), kBannerZ);
+    banner_ = makeAchievePopup(scene, waiting_.front());
     banner_->setScale(banner_->getScale() * 0.1f);
     banner_->run(sequence(popUpAndVanish(), call([this] { showNextAchievePopup(); })));
 }
