@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "Play/Boss/Boss1/Boss1Scene.h"
+#include "Play/Boss/Boss2/Boss2Scene.h"
 #include "Play/Screens/BlitzScreen/BlitzScene.h"
 #include "Play/Screens/NormalStageScreen/NormalStageScene.h"
 
@@ -25,6 +27,8 @@ Ref<Scene> withState(SceneState state) {
 
 const std::map<SceneState, Factory> kFactories = {
     {SCENE_NORMAL_STAGE, plain<NormalStageScene>},
+    {SCENE_BOSS1, plain<Boss1Scene>},
+    {SCENE_BOSS2, plain<Boss2Scene>},
     {SCENE_BLITZ, plain<BlitzScene>},
 };
 

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "Play/Boss/Boss1/Boss1Layer.h"
+#include "Play/Boss/Boss2/Boss2Layer.h"
 #include "Play/Hero/Nubbo.h"
 #include "Play/UI/UILayer.h"
 #include "Play/World/BlockLayer.h"
@@ -40,6 +42,8 @@ const std::map<AnimOwner, AnimOwnerHooks> kOwners = {
     {AnimOwner::Hud, kPlain<UILayer>},
     {AnimOwner::Blocks, kPlain<BlockLayer>},
     {AnimOwner::Items, kWithEndless<ItemLayer2>},
+    {AnimOwner::Boss1, kPlain<Boss1Layer>},
+    {AnimOwner::Boss2, kPlain<Boss2Layer>},
 };
 
 }  // namespace
