@@ -1,4 +1,5 @@
 // How the shell loads, starts and drives the game: the native methods of its class Renderer.
+#include <clocale>
 #include <optional>
 
 #include "App/AppDelegate.h"
@@ -23,6 +24,8 @@ std::optional<AppDelegate> application;
 extern "C" {
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
+    // The VM has taken the player's locale, in which the C library might read and write 1.5 as "1,5".
+    std::setlocale(LC_NUMERIC, "C");
     platform().java = &javaBridge.emplace(vm);
     return JniBridge::kVersion;
 }

@@ -1,5 +1,6 @@
 #include "Window.h"
 
+#include <clocale>
 #include <stdexcept>
 #include <string>
 
@@ -22,6 +23,16 @@ bool connectToDisplay() {
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
 }
 
+SDL_Window* createWindow(SDL_Point size, Uint32 flags) {
+    // SDL labels the title with the locale's encoding, under a name for UTF-8 that other X programs do not know.
+    const std::string locale = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "C");
+    SDL_Window* window =
+        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    std::setlocale(LC_CTYPE, locale.c_str());
+    return window;
+}
+
 [[noreturn]] void giveUp(const std::string& reason) {
     SDL_Quit();
     throw std::runtime_error(reason);
@@ -40,7 +51,7 @@ Window::Window(SDL_Point size, bool fullscreen) {
         SDL_GL_SetAttribute(colour, kColourBits);
     }
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    window_ = createWindow(size, flags);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) giveUp(std::string("cannot open a window with OpenGL ES 1.1: ") + SDL_GetError());
 
