@@ -87,6 +87,20 @@ TEST_F(RealServiceTest, AFirstRunLeavesEverythingReadableUnderTheNewId) {
     EXPECT_FALSE(client().hasShopNewItem());
 }
 
+TEST_F(RealServiceTest, ByDefaultItDeliversTheBakedShopAndNotices) {
+    service.emplace(workshop / "service.db");
+    launch(service->address());
+    firstRun();
+    EXPECT_TRUE(ZoDataManager::get()->reloadItemRef());
+
+    const Json::Value notices = *json::parse(read(gameDir + "Notice/noticeList.zoz"));
+    EXPECT_FALSE(notices["list"].empty());
+    for (const Json::Value& notice : notices["list"]) {
+        EXPECT_EQ(download(notice["content"].asString(), kNoticeDir, "picture"), Codes{2});
+        EXPECT_EQ(read(gameDir + "Notice/picture").substr(1, 3), "PNG");
+    }
+}
+
 TEST_F(RealServiceTest, AnotherIdRemakesTheDefaultSkin) {
     firstRun();
     EXPECT_EQ(fetchId().back(), NET_PROGRESS_DONE);
