@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "Art/Recipe/Expression.h"
+
 namespace bake::art {
 namespace {
 
@@ -62,6 +64,13 @@ Matrix Matrix::operator*(const Matrix& first) const {
     Matrix product;
     cairo_matrix_multiply(&product, &first, this);
     return product;
+}
+
+std::string Matrix::text() const {
+    std::string result = "matrix(";
+    for (const double value : {xx, yx, xy, yy, x0, y0}) result += numberText(value) + ' ';
+    result.back() = ')';
+    return result;
 }
 
 Point Matrix::map(Point point) const {

@@ -42,6 +42,8 @@ struct Matrix : cairo_matrix_t {
 
     Matrix operator*(const Matrix& first) const;
     Matrix about(Point pivot) const { return move(pivot.x, pivot.y) * *this * move(-pivot.x, -pivot.y); }
+    /// As a `transform` attribute holds it.
+    std::string text() const;
     Point map(Point point) const;
     /// The upright box round the mapped one.
     Box map(const Box& box) const;

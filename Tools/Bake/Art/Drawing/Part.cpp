@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "Art/Recipe/Expression.h"
-
 namespace bake::art {
 namespace {
 
 constexpr int kMaxDepth = 100;
-constexpr std::string_view kDrawnTags[] = {"g",      "svg",     "use",  "path",     "rect",    "circle",
-                                           "ellipse", "line",   "text", "polyline", "polygon"};
+constexpr std::string_view kDrawnTags[] = {"g",       "svg",  "use",  "path",     "rect",   "circle",
+                                           "ellipse", "line", "text", "polyline", "polygon"};
 
 std::optional<double> takeNumber(Element& element, const std::string& name) {
     const std::vector<double> numbers = parseNumbers(element.take(name));
@@ -127,10 +125,7 @@ std::string Part::markup() const {
     }
     const Matrix& m = transform;
     if (m.xx == 1 && m.yx == 0 && m.xy == 0 && m.yy == 1 && m.x0 == 0 && m.y0 == 0) return text;
-    std::string attribute = " transform=\"matrix(";
-    for (const double value : {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}) attribute += numberText(value) + ' ';
-    attribute.back() = ')';
-    return text.insert(1 + element.tag.size(), attribute + '"');
+    return text.insert(1 + element.tag.size(), " transform=\"" + m.text() + '"');
 }
 
 Part makePart(SvgFiles& files, const SvgFile& file, const std::string& id, const Place& namedAt) {

@@ -17,10 +17,10 @@ namespace {
 constexpr char kFontFolder[] = "/usr/share/fonts/truetype/nanum/";
 constexpr const char* kFonts[] = {"NanumSquareRoundB.ttf", "NanumGothicBold.ttf", "NanumMyeongjoBold.ttf"};
 
-constexpr char kDocumentStart[] =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000" overflow="visible" )"
-    R"(font-family="NanumSquareRound, NanumGothic" font-weight="bold" text-rendering="geometricPrecision">)";
-constexpr RsvgRectangle kViewport{0, 0, 1000, 1000};
+constexpr char kTextDefaults[] =
+    R"(font-family="NanumSquareRound, NanumGothic" font-weight="bold" text-rendering="geometricPrecision")";
+/// A filter would be measured by what of its region lies in the viewport, rather than by its shapes.
+constexpr char kWithoutFilters[] = "<style>* { filter: none !important }</style>";
 
 /// A library definition whose id ends so stands for one in every colour: "ball-any" gives "ball-red".
 constexpr std::string_view kAnyColor = "any";
@@ -72,6 +72,24 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+
+/// The renderer cuts filtered and translucent groups to the viewport, so the matrix goes into a document of just the
+/// size that is wanted.
+Handle parse(const std::string& content, const Matrix& matrix, const RsvgRectangle& viewport, const Place& place) {
+    useOwnFontsOnly();
+    const std::string document = R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + numberText(viewport.width) +
+                                 "\" height=\"" + numberText(viewport.height) + "\" " + kTextDefaults +
+                                 "><g transform=\"" + matrix.text() + "\">" + content + "</g></svg>";
+    GError* error = nullptr;
+    Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error),
+                  g_object_unref);
+    if (handle) return handle;
+    const std::string message = error->message;
+    g_error_free(error);
+    place.fail(message);
+}
+
 }  // namespace
 
 void useOwnFontsOnly() {
@@ -87,44 +105,35 @@ void useOwnFontsOnly() {
     });
 }
 
-Layer::Layer(const std::string& document, const Place& place)
-    : hasFilter_(document.find("<filter") != std::string::npos) {
-    useOwnFontsOnly();
-    GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error);
-    if (!handle) {
-        const std::string message = error->message;
-        g_error_free(error);
-        place.fail(message);
-    }
-    handle_.reset(handle, g_object_unref);
+Layer::Layer(std::string content, Place place)
+    : content_(std::move(content)),
+      place_(std::move(place)),
+      hasFilter_(content_.find("<filter") != std::string::npos) {
+    constexpr RsvgRectangle kViewport{0, 0, 1, 1};
     RsvgRectangle ink{};
-    rsvg_handle_get_geometry_for_layer(handle, nullptr, &kViewport, &ink, nullptr, nullptr);
+    rsvg_handle_get_geometry_for_layer(parse(kWithoutFilters + content_, {}, kViewport, place_).get(), nullptr,
+                                       &kViewport, &ink, nullptr, nullptr);
     bounds_ = {ink.x, ink.y, ink.width, ink.height};
 }
 
 const Layer::Raster& Layer::rasterFor(const Matrix& matrix, const Area& limit) {
-    std::string key = std::to_string(limit.width) + 'x' + std::to_string(limit.height);
-    for (const double value : {matrix.xx, matrix.yx, matrix.xy, matrix.yy, matrix.x0, matrix.y0})
-        key += ' ' + numberText(value);
+    const std::string key = std::to_string(limit.width) + 'x' + std::to_string(limit.height) + matrix.text();
     const auto [entry, isNew] = rasters_.try_emplace(key);
     Raster& raster = entry->second;
     if (!isNew || bounds_.isEmpty()) return raster;
 
     const double reach = hasFilter_ ? kFilterReach + kFilterReachShare * std::min(bounds_.width, bounds_.height) : 2;
-    const Box box = matrix.map(
-        Box{bounds_.x - reach, bounds_.y - reach, bounds_.width + 2 * reach, bounds_.height + 2 * reach});
-    Area area{static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)),
-              static_cast<int>(box.width) + 2, static_cast<int>(box.height) + 2};
+    const Box box =
+        matrix.map(Box{bounds_.x - reach, bounds_.y - reach, bounds_.width + 2 * reach, bounds_.height + 2 * reach});
+    Area area{static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)), static_cast<int>(box.width) + 2,
+              static_cast<int>(box.height) + 2};
     if (!limit.isEmpty()) area = area.clippedTo(limit);
     if (area.isEmpty()) return raster;
 
     Image image(area.width, area.height);
-    const Canvas canvas = image.canvas();
-    const Matrix onImage = Matrix::move(-area.x, -area.y) * matrix;
-    cairo_set_matrix(canvas.get(), &onImage);
-    rsvg_handle_render_document(handle_.get(), canvas.get(), &kViewport, nullptr);
+    const RsvgRectangle viewport{0, 0, double(area.width), double(area.height)};
+    const Handle handle = parse(content_, Matrix::move(-area.x, -area.y) * matrix, viewport, place_);
+    rsvg_handle_render_document(handle.get(), image.canvas().get(), &viewport, nullptr);
     const Area inked = image.inkedArea();
     return raster = {image.cropped(inked), area.x + inked.x, area.y + inked.y};
 }
@@ -163,7 +172,7 @@ Layer& Rasteriser::layer(const std::string& markup, const Surroundings& surround
     std::string key = body + surroundings.paints.signature();
     for (const SvgFile* file : surroundings.files) key += file->path;
     if (const auto found = layers_.find(key); found != layers_.end()) return found->second;
-    return layers_.try_emplace(std::move(key), document(body, surroundings, place), place).first->second;
+    return layers_.try_emplace(std::move(key), selfContained(body, surroundings, place), place).first->second;
 }
 
 Palette Rasteriser::paletteOf(const Surroundings& surroundings) {
@@ -189,7 +198,7 @@ std::optional<std::string> Rasteriser::definition(const std::string& id, const S
     return std::nullopt;
 }
 
-std::string Rasteriser::document(const std::string& body, const Surroundings& surroundings, const Place& place) {
+std::string Rasteriser::selfContained(const std::string& body, const Surroundings& surroundings, const Place& place) {
     std::string css = files_.library().css;
     for (const SvgFile* file : surroundings.files)
         if (file != &files_.library()) css += file->css;
@@ -210,9 +219,8 @@ std::string Rasteriser::document(const std::string& body, const Surroundings& su
             definitions += *markup;
         }
     }
-    return paletteOf(surroundings)
-        .fillIn(kDocumentStart + ("<style>" + escapeXml(rules) + "</style><defs>" + definitions + "</defs>" + body + "</svg>"),
-                place);
+    const std::string content = "<style>" + escapeXml(rules) + "</style><defs>" + definitions + "</defs>" + body;
+    return paletteOf(surroundings).fillIn(content, place);
 }
 
 }  // namespace bake::art

@@ -6,8 +6,6 @@
 #include "Art/Drawing/SvgFile.h"
 #include "Art/Image.h"
 
-struct _RsvgHandle;
-
 namespace bake::art {
 
 /// What the groups round some shapes mean for them.
@@ -18,10 +16,11 @@ struct Surroundings {
     std::string closing;
 };
 
-/// Shapes that never move against each other. They are parsed once, and rasterised once for each size.
+/// Shapes that never move against each other. They are rasterised once for each size.
 class Layer {
 public:
-    Layer(const std::string& document, const Place& place);
+    /// `content` is SVG markup with all the styles and definitions that it needs.
+    Layer(std::string content, Place place);
 
     const Box& bounds() const { return bounds_; }
 
@@ -39,7 +38,8 @@ private:
 
     const Raster& rasterFor(const Matrix& matrix, const Area& limit);
 
-    std::shared_ptr<_RsvgHandle> handle_;
+    std::string content_;
+    Place place_;
     Box bounds_;
     bool hasFilter_;
     std::map<std::string, Raster> rasters_;
@@ -57,7 +57,7 @@ public:
     std::optional<std::string> definition(const std::string& id, const Surroundings& surroundings);
 
 private:
-    std::string document(const std::string& body, const Surroundings& surroundings, const Place& place);
+    std::string selfContained(const std::string& body, const Surroundings& surroundings, const Place& place);
 
     SvgFiles& files_;
     std::unordered_map<std::string, Layer> layers_;
