@@ -6,6 +6,7 @@
 #include "Architect/Popups/ProgressLayer.h"
 #include "Architect/Popups/ShopTutorialLayer.h"
 #include "DataModule/Files/ZoFileIO.h"
+#include "DataModule/Inventory/ZoInventoryWrapper.h"
 #include "DataModule/Json.h"
 #include "Drive/Driver.h"
 #include "Network/ZoNetworkManager.h"
@@ -30,7 +31,7 @@ Popup* open(const Arguments&... arguments) {
 }
 
 /// The offers are made on the selection screen, and may use its frames.
-template <class Offer, int Tag>
+template <class Offer, auto Tag>
 void openOffer() {
     if (fileExists("UI/Nubbo_kit_stage.plist")) addSheet("UI/Nubbo_kit_stage.plist");
     open<Offer>(true, Tag, nullptr);
@@ -56,9 +57,9 @@ constexpr std::pair<std::string_view, void (*)()> kPopups[] = {
     {"notice", openNewestNotice},
     {"sale", openOffer<SurpriseSaleLayer, kNoTag>},
     {"rate", openOffer<FiveStarPopupLayer, kNoTag>},
-    {"tank", openOffer<UpgradePopupLayer, 0>},
-    {"rocket", openOffer<UpgradePopupLayer, 1>},
-    {"vision", openOffer<UpgradePopupLayer, 2>},
+    {"tank", openOffer<UpgradePopupLayer, UpgradeSuggestion::Tank>},
+    {"rocket", openOffer<UpgradePopupLayer, UpgradeSuggestion::Rocket>},
+    {"vision", openOffer<UpgradePopupLayer, UpgradeSuggestion::Vision>},
     {"guide",
      [] {
          open<ShopTutorialLayer>(nullptr, Rect{446, 544, 302, 60}, Vec2{595, 454}, 1, false);

@@ -1,20 +1,21 @@
 #include "Architect/Popups/OfferPopups.h"
 
 #include "App/Analytics.h"
+#include "DataModule/Inventory/ZoInventoryWrapper.h"
 
 namespace nubbo {
 namespace {
 
 struct UpgradeLook {
+    UpgradeSuggestion suggestion;
     const char* picture;
     const char* message;
 };
 
-// By UpgradeSuggestion.
 constexpr UpgradeLook kUpgradeLooks[] = {
-    {"UI_store_item_upgrade_tank.png", "MessageUpgradeTank"},
-    {"UI_store_item_upgrade_rocket.png", "MessageUpgradeRocket"},
-    {"UI_store_item_upgrade_NV.png", "MessageUpgradeVision"},
+    {UpgradeSuggestion::Tank, "UI_store_item_upgrade_tank.png", "MessageUpgradeTank"},
+    {UpgradeSuggestion::Rocket, "UI_store_item_upgrade_rocket.png", "MessageUpgradeRocket"},
+    {UpgradeSuggestion::Vision, "UI_store_item_upgrade_NV.png", "MessageUpgradeVision"},
 };
 
 }  // namespace
@@ -32,11 +33,11 @@ void SurpriseSaleLayer::Initialize(bool dim, int tag, EventListener* listener, U
     addOkCancelButtons();
 }
 
-void UpgradePopupLayer::Initialize(bool dim, int suggestion, EventListener* listener, UserData userData) {
-    ConfirmLayer::Initialize(dim, true, "", suggestion, listener, userData);
+void UpgradePopupLayer::Initialize(bool dim, UpgradeSuggestion suggestion, EventListener* listener, UserData userData) {
+    ConfirmLayer::Initialize(dim, true, "", static_cast<int>(suggestion), listener, userData);
     addPanel();
-    if (suggestion >= 0 && suggestion < std::ssize(kUpgradeLooks)) {
-        const UpgradeLook& look = kUpgradeLooks[suggestion];
+    for (const UpgradeLook& look : kUpgradeLooks) {
+        if (look.suggestion != suggestion) continue;
         addSprite(look.picture, {331, 362});
         addText(systemMessage(look.message), {549, 362}, {.size = 24, .box = {272, 125}, .align = TextAlign::Left});
     }

@@ -5,6 +5,8 @@
 
 namespace nubbo {
 
+enum class UpgradeSuggestion;
+
 /// Records a refusal with the analytics; an acceptance is the listener's to record.
 class OfferLayer : public ConfirmLayer {
 public:
@@ -30,8 +32,8 @@ class UpgradePopupLayer : public OfferLayer {
 public:
     UpgradePopupLayer() : OfferLayer("promote", "upg_reject") {}
     static Ref<UpgradePopupLayer> node() { return make<UpgradePopupLayer>(); }
-    /// `suggestion` is an UpgradeSuggestion, and also the tag of the answer.
-    void Initialize(bool dim, int suggestion, EventListener* listener, UserData userData = 0);
+    /// The suggestion is also the tag of the answer.
+    void Initialize(bool dim, UpgradeSuggestion suggestion, EventListener* listener, UserData userData = 0);
 };
 
 class FiveStarPopupLayer : public OfferLayer {
