@@ -1,10 +1,12 @@
 #include "Drive/Driver.h"
 
 #include <gmock/gmock.h>
+#include <json/json.h>
 
 #include "App/GameManager.h"
 #include "App/ScreenMetrics.h"
 #include "Audio/AudioEngine.h"
+#include "DataModule/Json.h"
 #include "DataModule/Progress/ZoChapterWrapper.h"
 #include "DataModule/ZoDataManager.h"
 #include "Scene/Director.h"
@@ -28,9 +30,11 @@ struct TouchPad : Layer {
     static TouchPad* show() {
         TouchPad* pad = Director::get().getRunningScene()->addChild(make<TouchPad>());
         pad->setTouchEnabled(true);
+        pad->setBackKeyEnabled(true);
         return pad;
     }
     void onTouchesBegan(Touches touches) override { touched.push_back(windowToDesign(touches.front().location)); }
+    void onBackKey() override { GameManager::get()->removeRemovablePopup(); }
 
     Node* addLabel(const char* text, Vec2 place) {
         Node* label = addChild(make<TtfLabel>(text, "Font/NanumB.ttf", 20));
@@ -73,7 +77,8 @@ TEST(Driver, ItSeesAndTapsWhatThePlayerCanSee) {
 
     game.tap(10, 20);
     game.tapText("shown");
-    EXPECT_THAT(pad->touched, ElementsAre(Vec2{10, 20}, Vec2{40, 100}));
+    ASSERT_THAT(pad->touched, ElementsAre(Vec2{10, 20}, _));
+    EXPECT_LT((pad->touched[1] - Vec2{40, 100}).length(), 0.01f);
     EXPECT_THROW(game.tapText("hidden"), DriveError);
 }
 
@@ -104,6 +109,16 @@ TEST(Driver, TheSeedDecidesTheWholeRun) {
     EXPECT_NE(std::get<0>(run(2)), std::get<0>(first));
 }
 
+TEST(Driver, ALockedStageCanBeEnteredRightAfterLaunch) {
+    Driver game;
+    game.stage(1, 2);
+    EXPECT_THAT(GameManager::get()->getHistory().getStates(),
+                ElementsAre(SCENE_BOOT, SCENE_MAIN, SCENE_SELECT, SCENE_NORMAL_STAGE));
+    const Json::Value dump = json::parse(game.dump()).value();
+    EXPECT_EQ(dump["scene"], "SCENE_NORMAL_STAGE");
+    EXPECT_GT(dump["hero"]["hp"].asInt(), 0);
+}
+
 TEST(Driver, TheMonkeyNeverConfirmsQuitting) {
     struct Answers : EventListener {
         std::vector<int> types;
@@ -111,6 +126,7 @@ TEST(Driver, TheMonkeyNeverConfirmsQuitting) {
     } answers;
     Driver game;
     game.prepare();
+    TouchPad::show();
     for (int round = 0; round < 10; ++round) {
         GameManager::get()->showOkCancelAlert(systemMessage("MessageQuitGame"), 0, &answers);
         game.monkey(120);
