@@ -34,6 +34,7 @@ public:
             if (!result_.errors.empty()) break;
             answers_.clear();
             const std::set<std::string> before = claimedOutputs();
+            forgetStepsNotAmong(steps);
             std::vector<PlannedJob> jobs;
             for (const Step& step : steps)
                 if (step.stage == stage) plan(step, jobs);
@@ -47,6 +48,14 @@ public:
 
 private:
     std::string outputPath(const std::string& path) const { return fs::path(options_.folders.output) / path; }
+
+    /// A step that the baker no longer has would otherwise claim its files for ever.
+    void forgetStepsNotAmong(const std::vector<Step>& steps) {
+        const auto isGone = [&](const auto& entry) {
+            return std::ranges::count(steps, entry.second.step, &Step::name) == 0;
+        };
+        if (std::erase_if(stamps_, isGone) > 0) changed_ = true;
+    }
 
     /// Adds the step's jobs that are due, and forgets those that it no longer has.
     void plan(const Step& step, std::vector<PlannedJob>& due) {
