@@ -133,10 +133,15 @@ void bakeProduct(JobFiles& files, const std::string& path, const std::set<std::s
 std::vector<Job> planArt(Inputs& inputs) {
     using namespace art;
     Products products;
-    for (const std::string& recipe : inputs.list(kArtFolder, ".art"))
-        readRecipe(inputs, recipe, Detail::TopLevel, products);
-
     std::vector<Job> jobs;
+    for (const std::string& recipe : inputs.list(kArtFolder, ".art")) {
+        try {
+            readRecipe(inputs, recipe, Detail::TopLevel, products);
+        } catch (const BakeError& error) {
+            // The bake fails, but one broken recipe does not keep the others from being worked on.
+            jobs.push_back({recipe, [error](JobFiles&) { throw error; }, "", false, true});
+        }
+    }
     for (const auto& [path, product] : products) {
         if (product.kind == ProductKind::Preview && inputs.folders().contactSheets.empty()) continue;
         std::string key;

@@ -66,7 +66,7 @@ private:
                 PlannedJob planned{step.name + "/" + job.name, step.name, fingerprint(step.version + '\n' + job.key),
                                    std::move(job)};
                 if (!ids.insert(planned.id).second) throw std::runtime_error("two jobs are named " + planned.id);
-                if (planned.id.find(options_.only) == std::string::npos) continue;
+                if (!planned.job.ignoresOnly && planned.id.find(options_.only) == std::string::npos) continue;
                 if (isUpToDate(planned))
                     ++result_.upToDate;
                 else

@@ -67,6 +67,7 @@ struct Job {
     std::function<void(JobFiles&)> run;
     std::string key;  ///< Whatever else the result depends on: things `run` captured that it does not read again.
     bool drawsContactSheet = false;  ///< Such a job always runs when contact sheets are wanted.
+    bool ignoresOnly = false;        ///< Runs whatever `--only` says.
 };
 
 /// A stage is planned and run only when the one before it is complete.
