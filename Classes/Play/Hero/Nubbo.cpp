@@ -21,7 +21,9 @@ Nubbo::Nubbo() : effectPool_(std::make_unique<SpritePool>()) {}
 
 Nubbo::~Nubbo() = default;
 
-Ref<Nubbo> Nubbo::node() { return make<Nubbo>(); }
+Ref<Nubbo> Nubbo::node() {
+    return make<Nubbo>();
+}
 
 void Nubbo::Initialize(PlayScene* scene, Layer* cameraLayer) {
     world_ = {scene, cameraLayer};
@@ -82,7 +84,8 @@ void Nubbo::resetNubbo(Reset reset) {
     makeAnimNubboStanding();
 
     if (fresh) {
-        body->setPosition(designToWindow(Vec2{running_.fixedX, kStartHeight}) + Vec2{0, body->getScaledSize().height / 2});
+        body->setPosition(designToWindow(Vec2{running_.fixedX, kStartHeight}) +
+                          Vec2{0, body->getScaledSize().height / 2});
     } else {
         body->setY(fate_.lastRepairPoint.y);
     }
@@ -151,6 +154,7 @@ void Nubbo::stopNubbo(bool full) {
 void Nubbo::restartNubbo() {
     // The item layer shows rubies only while the hero has room for them, so they go before it refills.
     haul_ = {};
+    stopLayers(false);
     resetLayers(false);
     resetNubbo(Reset::Fresh);
     moveCameraWithNubbo();

@@ -92,8 +92,8 @@ void PlayScene::endRun() {
 }
 
 void PlayScene::restartPlaying() {
+    playState_ = PLAY_STATE_READY;
     if (streamer_) {
-        playState_ = PLAY_STATE_READY;
         readMapFile(true);
         readMapFile(false);
     }
