@@ -1,0 +1,170 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "Classes/DataModule/DataTest.h"
+#include "DataModule/Archive/Archive.h"
+#include "DataModule/Files/ZoFileUtils.h"
+#include "DataModule/ZoOption.h"
+
+namespace nubbo {
+namespace {
+
+using testing::UnorderedElementsAre;
+
+constexpr char kOtherId[] = "fedcba9876543210fedcba9876543210";
+
+/// While it lives, writes fail after the first bytes, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        const rlimit small{100, limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit limit_{};
+};
+
+class Saving : public DataTest {
+protected:
+    static std::vector<std::string> dataFiles() {
+        std::vector<std::string> names;
+        for (const auto& file : std::filesystem::directory_iterator(pathOf("")))
+            names.push_back(file.path().filename());
+        return names;
+    }
+
+    static std::string publicArchive(const std::string& content) {
+        const archive::Entry entries[] = {{"art", content}};
+        return *archive::write(entries, std::string(400, 'f'), archive::kPublicKey);
+    }
+};
+
+TEST_F(Saving, OnlyAnOrderlyEndSavesWhatNobodySaved) {
+    EXPECT_THAT(dataFiles(), UnorderedElementsAre(kOptionArchive, kProgressArchive, kInventoryArchive));
+    progress().increaseCandy(7);
+    relaunch();
+    EXPECT_EQ(progress().getTotalCandyCount(), 0);
+
+    progress().increaseCandy(7);
+    inventory().useRepair();
+    ZoDataManager::get()->getOption()->setEffectSound(false);
+    ZoDataManager::purge(true);
+    relaunch();
+    EXPECT_EQ(progress().getTotalCandyCount(), 7);
+    EXPECT_EQ(inventory().getRepairCount(), 19);
+    EXPECT_FALSE(ZoDataManager::get()->getOption()->isEffectSound());
+    EXPECT_TRUE(ZoDataManager::get()->getOption()->isBackgroundMusic());
+}
+
+TEST_F(Saving, AFailedWriteIsReportedAndLeavesTheOldFile) {
+    const std::string pack = home / "pack.zoz";
+    write(pack, publicArchive("text"));
+    progress().increaseCandy(50);
+    ASSERT_TRUE(progress().save());
+    progress().increaseCandy(1);
+
+    std::vector<bool> results;
+    {
+        const FullDisk full;
+        results = {progress().save(), ZoFileUtils::convertPublicZOZToPrivateZOZ(pack, kId),
+                   ZoFileIO::stringToFile(kDataDir, "long.txt", std::string(1000, 'x'))};
+    }
+    EXPECT_THAT(results, testing::Each(false));
+    EXPECT_EQ(read(pack), publicArchive("text"));
+    EXPECT_THAT(dataFiles(), UnorderedElementsAre(kOptionArchive, kProgressArchive, kInventoryArchive));
+    relaunch();
+    EXPECT_EQ(progress().getTotalCandyCount(), 50);
+}
+
+TEST_F(Saving, ProgressUnderALostIdIsSetAsideAndCanBeBroughtBack) {
+    progress().increaseCandy(500);
+    progress().save();
+    relaunch(kOtherId);
+    EXPECT_EQ(progress().getTotalCandyCount(), 0);
+
+    // A second mishap must not bury the first.
+    write(pathOf(kProgressArchive), "rubbish");
+    relaunch(kOtherId);
+    EXPECT_EQ(read(pathOf("dataFile2.zoz.unreadable2")), "rubbish");
+
+    std::filesystem::rename(pathOf("dataFile2.zoz.unreadable"), pathOf(kProgressArchive));
+    relaunch();
+    EXPECT_EQ(progress().getTotalCandyCount(), 500);
+}
+
+TEST_F(Saving, AFileThatFailsLaterOrIsWrittenLateIsSetAsideToo) {
+    write(pathOf(kAchievementArchive), "old awards");
+    relaunch();
+    write(pathOf(kInventoryArchive), "old items");
+    EXPECT_FALSE(inventory().reload());
+    EXPECT_EQ(read(pathOf(kAchievementArchive)), "old awards");
+    EXPECT_EQ(read(pathOf(kInventoryArchive)), "old items");
+
+    awardAchievement(ACHIEVE_FIRST_REPAIR);
+    EXPECT_TRUE(inventory().save());
+    EXPECT_EQ(read(pathOf("dataFile4.zoz.unreadable")), "old awards");
+    EXPECT_EQ(read(pathOf("dataFile3.zoz.unreadable")), "old items");
+}
+
+TEST_F(Saving, MembersOfTheWrongTypeCountAsMissing) {
+    writeDocument(kDataDir, kOptionArchive, "ZoOption.json", R"({"backgroundMusic": "no", "vibration": true})");
+    writeDocument(kDataDir, kProgressArchive, "ZoChapterWrapper.json",
+                  R"({"totalCandy": 9, "accumCandy": 1e30, "blitz": {"candyRecord": []},
+                      "chapter": [{"unlock": {}, "stage": [7, {"starCount": "six", "playCount": 2}]}]})");
+    writeDocument(kDataDir, kInventoryArchive, "ZoInventoryWrapper.json",
+                  R"({"totalRepairCount": 4, "equipUtil": "none", "inventory": [], "upgrade": []})");
+    writeDocument(kDataDir, kAchievementArchive, "ZoAchieveWrapper.json", std::string(5000, '['));
+    relaunch();
+
+    EXPECT_TRUE(ZoDataManager::get()->getOption()->isBackgroundMusic());
+    EXPECT_TRUE(ZoDataManager::get()->getOption()->isVibration());
+    EXPECT_EQ(progress().getTotalCandyCount(), 9);
+    EXPECT_EQ(progress().getTotalPlayCount(), 2);
+    EXPECT_EQ(progress().getTotalStarCount(), 0);
+    EXPECT_EQ(inventory().getRepairCount(), 20);
+    EXPECT_THAT(dataFiles(), testing::Contains("dataFile3.zoz.unreadable"));
+    EXPECT_THAT(earned(), testing::IsEmpty());
+}
+
+TEST_F(Saving, APacksVersionSurvivesOddFilesAndIsDroppedWithItsContent) {
+    const std::string versionFile = ZoFileIO::getFullFilePath("Pirate", kVersionFile, true);
+    for (const char* odd : {"", "[1]", R"({"patchset": "x"})", R"({"patchset": {"latest_version": "3"}})"}) {
+        write(versionFile, odd);
+        EXPECT_EQ(ZoFileIO::getVersionFromPatchset("Pirate"), ZoFileIO::kNoVersion) << odd;
+        ZoFileIO::setVersionOfPatchset("Pirate", 3);
+        EXPECT_EQ(ZoFileIO::getVersionFromPatchset("Pirate"), 3) << odd;
+    }
+    ZoFileIO::addSpriteFramesWithZOZ("Pirate", "absent.plist");
+    EXPECT_EQ(ZoFileIO::getVersionFromPatchset("Pirate"), ZoFileIO::kNoVersion);
+}
+
+TEST_F(Saving, TheDefaultSkinIsMadeAgainForANewIdButNotFromABrokenPackage) {
+    const std::string original = package + "NubboNkd/skinFile.zoz";
+    const auto installedArt = [] {
+        return ZoFileUtils::getFileDataFromZOZ(ZoFileIO::getPatchsetArchivePath(kDefaultSkinPack), "art");
+    };
+    write(original, publicArchive("hero"));
+    write(package + "NubboNkd/" + kPostImageFile, "post");
+    EXPECT_TRUE(ZoFileIO::copyDefaultSkin());
+    EXPECT_TRUE(ZoFileIO::isPatchsetCompleteExist(kDefaultSkinPack));
+
+    ZoFileUtils::setPrivateKey(kOtherId);
+    EXPECT_TRUE(ZoFileIO::copyDefaultSkin());
+    EXPECT_EQ(installedArt(), "hero");
+
+    write(original, "not an archive");
+    EXPECT_FALSE(ZoFileIO::copyDefaultSkin());
+    EXPECT_EQ(installedArt(), "hero");
+}
+
+}  // namespace
+}  // namespace nubbo
