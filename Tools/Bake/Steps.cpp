@@ -1,6 +1,7 @@
 #include "Steps.h"
 
 #include "Art/ArtStep.h"
+#include "Maps/MapsStep.h"
 #include "Notices/NoticeStep.h"
 #include "Package/PackageStep.h"
 #include "Packs/PacksStep.h"
@@ -12,12 +13,17 @@ namespace bake {
 
 std::vector<Step> allSteps() {
     // Each folder of the baker has a version, made from its sources, so that changing a step redoes that step alone.
+    // clang-format off
     return {
-        {"package", Stage::Sources, version::kPackage, planPackage}, {"art", Stage::Sources, version::kArt, planArt},
-        {"sound", Stage::Sources, version::kSound, planSound},       {"text", Stage::Sources, version::kText, planText},
+        {"package", Stage::Sources, version::kPackage, planPackage},
+        {"art", Stage::Sources, version::kArt, planArt},
+        {"sound", Stage::Sources, version::kSound, planSound},
+        {"text", Stage::Sources, version::kText, planText},
+        {"maps", Stage::Sources, version::kMaps, planMaps},
         {"packs", Stage::Packs, version::kPacks, planPacks},
         {"notices", Stage::Packs, version::kNotices, planNotices},
     };
+    // clang-format on
 }
 
 }  // namespace bake

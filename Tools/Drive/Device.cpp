@@ -7,6 +7,7 @@
 #include "Common/ServiceProcess.h"
 #include "Common/TempDir.h"
 #include "Core/Report.h"
+#include "Drive/PackageOverlay.h"
 #include "Graphics/GlesDevice.h"
 
 namespace tools {
@@ -29,6 +30,8 @@ Device::Device(const DriveOptions& options)
       clock_(kStartTime + options.seed),
       java_(dataDir_) {
     if (platform().java) throw DriveError("only one game can be driven at a time");
+    const std::string package = absolutePath(options.packageDir.empty() ? packageDir() : options.packageDir);
+    if (!options.maps.empty()) overlay_ = overlayMaps(package, options.maps);
     std::filesystem::create_directories(dataDir_);
     if (options.service.empty()) service_ = std::make_unique<ServiceProcess>(dataDir_ + "/service.db");
     if (options.picture) {
@@ -40,7 +43,7 @@ Device::Device(const DriveOptions& options)
                   .audio = &audio_,
                   .java = &java_,
                   .clock = &clock_,
-                  .packagePath = absolutePath(options.packageDir.empty() ? packageDir() : options.packageDir) + "/",
+                  .packagePath = (overlay_ ? overlay_->path() : package) + "/",
                   .writablePath = dataDir_ + "/",
                   .language = options.language,
                   .settings = options.settings};

@@ -42,6 +42,7 @@ public:
 private:
     std::unique_ptr<TempDir> temporaryDir_;
     std::string dataDir_;
+    std::unique_ptr<TempDir> overlay_;
     engine::VirtualClock clock_;
     AudioRecorder audio_;
     JavaRecorder java_;

@@ -29,6 +29,8 @@ struct DriveOptions {
     std::string service;
     /// Further settings of the host, such as "debug".
     std::map<std::string, std::string> settings;
+    /// Maps written as text that take the place of the package's, by their names in Content/Maps: "Chapter2/01".
+    std::map<std::string, std::string> maps;
 };
 
 /// A step that cannot be carried out, a wait that has run out, or missing content.

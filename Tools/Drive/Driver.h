@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "App/SceneState.h"
+#include "Bake/Maps/Compiler/MapName.h"
 #include "Drive/Device.h"
 #include "Graphics/Image.h"
 
@@ -29,6 +30,8 @@ namespace tools {
 class Driver {
 public:
     static constexpr double kPatienceSeconds = 30;
+    static constexpr int kBoss = bake::maps::kBossStage;
+    static constexpr int kHardBoss = bake::maps::kHardBossStage;
 
     /// Launches the game. Its first frame is yet to come.
     explicit Driver(const DriveOptions& options = {});
@@ -85,7 +88,8 @@ public:
     void screen(nubbo::SceneState state);
     /// The same without waiting: its loading screen comes first.
     void load(nubbo::SceneState state);
-    /// Both count from 1. The stage may be locked, or a boss's.
+    /// Both count from 1, as in Content/Maps, even while stages before it are yet to be written. The stage may be
+    /// locked, or a boss's.
     void stage(int chapter, int stage);
     /// Makes it the current stage without entering it, as for its cut scenes; gives the screen that plays it.
     nubbo::SceneState selectStage(int chapter, int stage);

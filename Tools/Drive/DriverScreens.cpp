@@ -25,6 +25,17 @@ bool succeeds(Driver& game, Request request, bool online) {
     return *last == NET_PROGRESS_DONE;
 }
 
+const stageObject* findStage(int chapter, int number) {
+    const chapterObject* listed = PlayManager::get()->getChapterObject(chapter - 1);
+    if (!listed) return nullptr;
+    const bake::maps::MapName name{bake::maps::MapKind::Stage, chapter, number};
+    const stageTag bossTag = number == Driver::kBoss ? STAGE_TAG_BOSS : STAGE_TAG_HARD_BOSS;
+    for (const stageObject& stage : listed->stages) {
+        if (name.isBossStage() ? stage.tag == bossTag : stage.file == name.bakedFile()) return &stage;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 SceneState Driver::scene() const {
@@ -95,7 +106,7 @@ SceneState Driver::selectStage(int chapter, int stage) {
     // The stage that is being played must be gone before another becomes the current one.
     prepare();
     PlayManager* stages = PlayManager::get();
-    const stageObject* found = stages->getStageObject(chapter - 1, stage - 1);
+    const stageObject* found = findStage(chapter, stage);
     if (!found) throw DriveError(format("there is no stage %d-%d", chapter, stage));
     stages->setCurrentChapterID(found->chapterIndex);
     stages->setCurrentStageID(found->stageIndex);

@@ -36,6 +36,10 @@ struct Line {
         return value;
     }
     int whole(std::size_t index) const { return number<int>(index, 0); }
+    int stage(std::size_t index) const {
+        if (words[index] == "boss") return Driver::kBoss;
+        return words[index] == "hard-boss" ? Driver::kHardBoss : whole(index);
+    }
     float pixels(std::size_t index) const { return number<float>(index); }
     double seconds(std::size_t index) const {
         return index < words.size() ? number<double>(index, 0) : Driver::kPatienceSeconds;
@@ -102,10 +106,10 @@ constexpr Command kCommands[] = {
      [](const Line& l) { l.game.screen(l.scene(1)); }},
     {"load", "SCENE_NAME", "goes only as far as its loading screen",
      [](const Line& l) { l.game.load(l.scene(1)); }},
-    {"stage", "CHAPTER STAGE", "enters a stage, locked or not; both count from 1",
-     [](const Line& l) { l.game.stage(l.whole(1), l.whole(2)); }},
+    {"stage", "CHAPTER STAGE", "enters a stage, locked or not; both count from 1, or STAGE is boss or hard-boss",
+     [](const Line& l) { l.game.stage(l.whole(1), l.stage(2)); }},
     {"select", "CHAPTER STAGE", "makes it the current stage without entering it",
-     [](const Line& l) { l.game.selectStage(l.whole(1), l.whole(2)); }},
+     [](const Line& l) { l.game.selectStage(l.whole(1), l.stage(2)); }},
     {"popup", "NAME", "opens a shared dialog, such as options, or an alert with the message of that key",
      [](const Line& l) { openPopup(l.game, l.words[1]); }},
     {"monkey", "FRAMES", "random touches and device events from the seed",

@@ -1,0 +1,33 @@
+#include "Maps/MapsStep.h"
+
+#include "Maps/Compiler/Checks.h"
+#include "Maps/MapList.h"
+#include "Maps/MapSources.h"
+
+namespace bake {
+namespace {
+
+using namespace maps;
+
+void bakeMap(const std::string& file, JobFiles& files) {
+    const Layout layout = parseMap(file, files.read(file), readSharedSegments(files));
+    checkMap(layout);
+    if (!layout.name.hasOwnMap()) return;
+    files.write("package/data/Maps/" + layout.name.bakedFile(), writeMap(compileMap(layout, readCatalogue(files))));
+}
+
+}  // namespace
+
+std::vector<Job> planMaps(Inputs& inputs) {
+    std::vector<Job> jobs;
+    for (const std::string& file : listMaps(inputs)) {
+        jobs.push_back({shortName(file), [file](JobFiles& files) { bakeMap(file, files); }});
+    }
+    jobs.push_back({"ObjectSources", [](JobFiles& files) {
+                        files.write("package/data/ObjectSources.xml", catalogueXml(readCatalogue(files)));
+                    }});
+    jobs.push_back({"MapList", [](JobFiles& files) { files.write("package/data/MapList.json", makeMapList(files)); }});
+    return jobs;
+}
+
+}  // namespace bake
