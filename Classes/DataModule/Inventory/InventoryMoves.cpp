@@ -33,6 +33,14 @@ ItemResult mergeOrSwap(ItemSlot& from, ItemSlot& into, int limit) {
     return ITEM_RESULT_OK;
 }
 
+ItemResult mergeInvenToInven(ItemSlot& from, ItemSlot& into) {
+    return mergeOrSwap(from, into, STACK_LIMIT_INVEN);
+}
+
+ItemResult mergeEquipToEquip(ItemSlot& from, ItemSlot& into) {
+    return mergeOrSwap(from, into, STACK_LIMIT_EQUIP);
+}
+
 ItemResult mergeEquipSlotToInven(ItemSlot& equipped, ItemSlot& stored) {
     if (!equipped) return ITEM_RESULT_OK;
     if (!holdSameItem(equipped, stored) && isTooBigToEquip(stored)) return ITEM_RESULT_FAILED;
@@ -69,9 +77,9 @@ ItemResult ZoInventoryWrapper::moveItem(InvenArea fromArea, int fromIndex, Inven
         from->swap(*to);
         return ITEM_RESULT_OK;
     }
-    if (fromArea == toArea)
-        return mergeOrSwap(*from, *to, toArea == INVEN_AREA_EQUIP ? STACK_LIMIT_EQUIP : STACK_LIMIT_INVEN);
-    return toArea == INVEN_AREA_EQUIP ? mergeInvenToEquipSlot(*from, *to) : mergeEquipSlotToInven(*from, *to);
+    if (fromArea == INVEN_AREA_EQUIP)
+        return toArea == INVEN_AREA_EQUIP ? mergeEquipToEquip(*from, *to) : mergeEquipSlotToInven(*from, *to);
+    return toArea == INVEN_AREA_EQUIP ? mergeInvenToEquipSlot(*from, *to) : mergeInvenToInven(*from, *to);
 }
 
 ItemResult ZoInventoryWrapper::mergeInvenToEquipSlot(ItemSlot& stored, ItemSlot& equipped) {

@@ -7,6 +7,8 @@
 #include "DataModule/Archive/Archive.h"
 #include "DataModule/Files/ZoFileUtils.h"
 #include "DataModule/ZoOption.h"
+#include "Graphics/SpriteFrameCache.h"
+#include "Graphics/TextureCache.h"
 
 namespace nubbo {
 namespace {
@@ -145,6 +147,22 @@ TEST_F(Saving, APacksVersionSurvivesOddFilesAndIsDroppedWithItsContent) {
     }
     ZoFileIO::addSpriteFramesWithZOZ("Pirate", "absent.plist");
     EXPECT_EQ(ZoFileIO::getVersionFromPatchset("Pirate"), ZoFileIO::kNoVersion);
+}
+
+TEST_F(Saving, APacksSheetFindsItsTextureByItsOwnName) {
+    const archive::Entry entries[] = {
+        {"hero.plist",
+         "<plist><dict><key>frames</key><dict><key>run.png</key><dict><key>width</key><integer>8</integer>"
+         "<key>height</key><integer>8</integer><key>sourceWidth</key><integer>8</integer>"
+         "<key>sourceHeight</key><integer>8</integer><key>x</key><integer>0</integer><key>y</key><integer>0</integer>"
+         "</dict></dict></dict></plist>"},
+        {"hero.png", read(package + "Achievement/Achievement_popup.png")}};
+    const std::string path = ZoFileIO::getPatchsetArchivePath("Pirate");
+    write(path, *archive::write(entries, std::string(400, 'f'), kId));
+
+    ZoFileIO::addSpriteFramesWithZOZ("Pirate", "hero.plist");
+    EXPECT_TRUE(SpriteFrameCache::get().contains("run.png"));
+    EXPECT_NE(TextureCache::get().find(path + "/hero.png"), nullptr);
 }
 
 TEST_F(Saving, TheDefaultSkinIsMadeAgainForANewIdButNotFromABrokenPackage) {
