@@ -5,6 +5,7 @@
 #include "Play/Boss/Boss1/Boss1Layer.h"
 #include "Play/Boss/Boss2/Boss2Layer.h"
 #include "Play/Hero/Nubbo.h"
+#include "Play/UI/Popups/TutorialLayer.h"
 #include "Play/UI/UILayer.h"
 #include "Play/World/BlockLayer.h"
 #include "Play/World/ItemLayer2.h"
@@ -44,6 +45,7 @@ const std::map<AnimOwner, AnimOwnerHooks> kOwners = {
     {AnimOwner::Items, kWithEndless<ItemLayer2>},
     {AnimOwner::Boss1, kPlain<Boss1Layer>},
     {AnimOwner::Boss2, kPlain<Boss2Layer>},
+    {AnimOwner::Tutorial, kPlain<TutorialLayer>},
 };
 
 }  // namespace

@@ -95,9 +95,9 @@ void ZoChapterWrapper::awardChapterClear(int chapter, int stage) const {
     awardIfExactly(kAllBossesMilestone, getTotalBossPlayCount());
 }
 
-bool ZoChapterWrapper::updateBlitzRecord(int candy, int distance) {
+bool ZoChapterWrapper::updateBlitzRecord(int candy, int distance, int creditedCandy) {
     if (!blitz_) return false;
-    increaseCandy(candy);
+    if (candy > creditedCandy) increaseCandy(candy - creditedCandy);
     return blitz_->updateRecord(candy, distance);
 }
 

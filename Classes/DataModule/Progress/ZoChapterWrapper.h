@@ -51,7 +51,7 @@ public:
 
     /// Record a finished run, add its candies and award what it earned. True for a new best.
     bool updateStageRecord(int chapter, int stage, int candy, int grade);
-    bool updateBlitzRecord(int candy, int distance);
+    bool updateBlitzRecord(int candy, int distance, int creditedCandy = 0);
 
     /// The bonus stage is drawn from the unlocked ones at each launch, and pays once a day.
     int getDailyChapterID() const { return dailyChapterID_; }

@@ -1,6 +1,11 @@
 #include "Play/Screens/BlitzScreen/BlitzScene.h"
 
+#include <algorithm>
+
+#include "DataModule/Progress/ZoChapterWrapper.h"
+#include "DataModule/ZoDataManager.h"
 #include "Play/PlayManager/PlayManager.h"
+#include "Play/UI/Popups/MissionLayer.h"
 
 namespace nubbo {
 
@@ -10,12 +15,18 @@ BlitzScene::BlitzScene() : PlayScene(SCENE_TYPE_BLITZ), levels_(PlayManager::are
 
 void BlitzScene::restartPlaying() {
     levels_.reset();
+    creditedCandy_ = 0;
     PlayScene::restartPlaying();
 }
 
-// TODO: MissionLayer, in place of starting at once.
-void BlitzScene::onFirstShown() {
-    readyPlaying(true);
+bool BlitzScene::recordRun(int candy, int distance) {
+    ZoChapterWrapper& progress = *ZoDataManager::get()->getChapterWrapper();
+    const bool newRecord = progress.updateBlitzRecord(candy, distance, creditedCandy_);
+    creditedCandy_ = std::max(creditedCandy_, candy);
+    progress.save();
+    return newRecord;
 }
+
+void BlitzScene::onFirstShown() { addChild(makePopup<MissionLayer>(this)); }
 
 }  // namespace nubbo

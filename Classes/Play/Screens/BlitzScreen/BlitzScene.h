@@ -12,12 +12,16 @@ public:
     BlitzScene();
 
     void restartPlaying() override;
+    /// Saves the run so far, and says whether it is a new record.
+    bool recordRun(int candy, int distance);
 
 private:
     /// Shows the mission card, whose play button starts the countdown.
     void onFirstShown() override;
 
     BlitzLevels levels_;
+    /// A repaired run ends more than once, and its candies are paid out only once.
+    int creditedCandy_ = 0;
 };
 
 }  // namespace nubbo
