@@ -56,6 +56,7 @@ void LoadingLayer::showShortLook() {
 void LoadingLayer::showTipLook(bool boss) {
     PlatformHelper::hideADBanner(false);
     addSheet(kTipSheet);
+    ensureSystemSheet();
     progressBarBack_ = addSprite("Progress_bar_back.png", {480, 65}, kBarZ);
     progressBar_ = addChild(make<ProgressBar>("Progress_bar.png"), kBarZ);
     progressBar_->setScaledPositionInPixels({268, 65});

@@ -115,7 +115,11 @@ TEST_F(SceneFlow, AnOwnerBuildsOnceWhenAllItsTexturesAreThereEvenIfOneWasCached)
 /// The real package, with one file that is not what it should be.
 struct DamagedPackage : Test {
     tools::Driver& launchWithDamaged(const std::string& file) {
-        fs::copy(tools::packageDir(), package.path(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        for (const auto& entry : fs::recursive_directory_iterator(tools::packageDir())) {
+            const fs::path link = package / entry.path().lexically_relative(tools::packageDir()).string();
+            fs::create_directories(link.parent_path());
+            if (!entry.is_directory()) fs::create_symlink(entry, link);
+        }
         fs::remove(package / file);
         std::ofstream(package / file) << "damaged";
         return game.emplace(

@@ -101,6 +101,7 @@ TEST_F(Dialogs, OptionsActAtOnceAndAreSavedOnClosing) {
     game.tapFrame("Music_off.png");
     EXPECT_EQ(game.audio().music(), "main_bgm");
 
+    game.tapFrame("Vibration_off.png");
     game.sounds();
     game.tapFrame("Sound_on.png");
     EXPECT_THAT(game.sounds(), IsEmpty());

@@ -56,6 +56,7 @@ using PixelMoves = BareScreenTest;
 
 TEST_F(PixelMoves, AShakeLeavesANodeWhereItsOtherMovesPutIt) {
     Node* node = screen->addChild(make<Node>());
+    SoundManager::get()->setVibrateOn(true);
     node->run(CCShake::actionWithDuration(1, {10, 10}, false, 4));
     game.step(2);
     const Vec2 first = node->getPosition();
