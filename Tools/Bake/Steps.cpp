@@ -21,6 +21,7 @@ std::vector<Step> allSteps() {
         {"text", Stage::Sources, version::kText, planText},
         {"maps", Stage::Sources, version::kMaps, planMaps},
         {"packs", Stage::Packs, version::kPacks, planPacks},
+        {"pictures-of-maps", Stage::Packs, version::kMaps, planMapPictures},
         {"notices", Stage::Packs, version::kNotices, planNotices},
     };
     // clang-format on

@@ -52,7 +52,7 @@ private:
     void place(const Mark& mark) {
         const int id = mark.symbol.id;
         const auto put = [&](std::vector<Placement>& layer, int chosen) {
-            layer.push_back({mark.startColumn(), mark.row, idInFile(chosen)});
+            layer.push_back({mark.startColumn(), mark.row, idInFile(chosen), &mark.symbol});
         };
         if (mark.symbol.role == Role::Terrain) {
             put(map_.blocks, id + chooseTerrainTile(layout_, mark.column, mark.row));
@@ -88,7 +88,7 @@ private:
         for (int row = mark.row; rows > 0;) {
             int kind = kZapperLengths - 1;
             while (kZapperRows[kind] > rows || rows - kZapperRows[kind] == 1) --kind;
-            map_.items.push_back({mark.column, row, mark.symbol.id + kind});
+            map_.items.push_back({mark.column, row, mark.symbol.id + kind, &mark.symbol});
             row += kZapperRows[kind];
             rows -= kZapperRows[kind];
         }

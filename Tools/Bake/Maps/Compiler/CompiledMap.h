@@ -15,6 +15,8 @@ struct Placement {
     int column;
     int row;
     int id;
+    /// What it was drawn as; null for scenery.
+    const Symbol* symbol = nullptr;
 };
 
 /// A map as the game will see it.

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Art/Image.h"
+#include "Core/Job.h"
+#include "Maps/Compiler/CompiledMap.h"
+
+namespace bake::maps {
+
+/// A whole map, wrapped into strips with column numbers. An object whose art is not baked shows as its character.
+art::Image drawMapPicture(const Layout& layout, const Catalogue& catalogue, Inputs& inputs);
+
+}  // namespace bake::maps
