@@ -1,0 +1,98 @@
+// The cover of a locked chapter, and buying it off. Stars open a chapter without this: see PlayManager.
+#include "App/Analytics.h"
+#include "App/GameManager.h"
+#include "Core/Format.h"
+#include "DataModule/Inventory/ZoInventoryWrapper.h"
+#include "DataModule/Progress/ZoChapterWrapper.h"
+#include "Menu/Documents.h"
+#include "Menu/Select/SelectLayer.h"
+#include "Menu/Select/StageLayer.h"
+#include "Network/ZoNetworkManager.h"
+#include "Play/PlayManager/PlayManager.h"
+#include "Scene/ColorLayer.h"
+
+namespace nubbo {
+namespace {
+
+constexpr int kLockZ = 1;
+constexpr Rgba kLockDim{0, 0, 0, 170};
+constexpr int kUnlockAlertTag = 2;
+
+void showMessage(const char* key) { GameManager::get()->showAlert(systemMessage(key)); }
+
+}  // namespace
+
+void SelectLayer::makeChapterLockLayer(int chapter) {
+    removeChapterLockLayer();
+    lockLayer_ = addChild(make<ColorLayer>(kLockDim), kLockZ);
+
+    const chapterObject* record = PlayManager::get()->getChapterObject(chapter);
+    Widgets cover = on(lockLayer_);
+    cover.addSprite("Chapter_lock.png", {480, 385});
+    cover.addSprite("Chapter_lock_star.png", {433, 276});
+    cover.addBitmapText(record ? std::to_string(record->unlockStarCount) : "", "Font/UI_result_stage.fnt", {507, 276});
+    ScaledMenu* unlock = cover.addButton({"Unlock.png", "Unlock_push.png", "Unlock_inact.png"}, {480, 188},
+                                         [this] { chapterUnLockMenuSelector(); });
+    setTopMenuEnabled(false);
+    strip_->setStageMenuTouchEnabled(false);
+
+    const chapterObject* previous = PlayManager::get()->getChapterObject(chapter - 1);
+    if (previous && !menu::progress().isStageClear(chapter - 1, previous->bossStageIndex)) {
+        unlock->getItem()->setEnabled(false);
+        makeLockChapterConfirm();
+    }
+}
+
+void SelectLayer::removeChapterLockLayer() {
+    removeChild(std::exchange(lockLayer_, nullptr));
+    setTopMenuEnabled(true);
+    strip_->setMenuEnabled(true);
+    strip_->updateStageLayer();
+}
+
+void SelectLayer::makeLockChapterConfirm() {
+    if (std::exchange(isLockedMessagePending_, false)) showMessage("MessageChapterLocked");
+}
+
+void SelectLayer::chapterUnLockMenuSelector() {
+    const chapterObject* record = PlayManager::get()->getChapterObject(chapter_);
+    if (!record) return;
+    const int coins = record->unlockCandyCount;
+    GameManager::get()->showOkCancelAlert(systemMessage("MessageChapterUnlock", coins), kUnlockAlertTag, this, coins);
+}
+
+void SelectLayer::onEvent(const Event& event) {
+    if (event.type == E_EVENT_CONFIRM_OK && event.intParam[0] == kUnlockAlertTag) {
+        payForChapter(static_cast<int>(event.intParam[1]));
+    } else if (event.intParam[0] == COIN_REQUEST_UNLOCK) {
+        onWalletAnswer(event.type);
+    }
+}
+
+void SelectLayer::payForChapter(int price) {
+    if (price == 0 || !menu::inventory().checkCoin(price)) return showMessage("MessageBuyFailedCoin");
+    // The inventory listens for the new balance.
+    ZoNetworkManager::get()->addListener(&menu::inventory());
+    ZoNetworkManager::get()->requestCoinStuff(COIN_REQUEST_UNLOCK, this, std::to_string(price));
+}
+
+void SelectLayer::onWalletAnswer(E_EVENT_TYPE answer) {
+    switch (answer) {
+        case E_EVENT_COIN_SUCCESS:
+            Analytics::trackEvent("unlock", "unlock_ch", format("ch_%d", chapter_ + 1));
+            unlockChapter();
+            return removeChapterLockLayer();
+        case E_EVENT_COIN_FAILED: return showMessage("MessageServer_UseCoinFailed");
+        case E_EVENT_COIN_NOT_ENOUGH: return showMessage("MessageBuyFailedCoin");
+        default: return;
+    }
+}
+
+void SelectLayer::unlockChapter() {
+    ZoChapterWrapper& progress = menu::progress();
+    progress.setChapterUnLock(chapter_);
+    progress.setStageUnLock(chapter_, 0);
+    progress.save();
+}
+
+}  // namespace nubbo
