@@ -111,6 +111,12 @@ public:
     /// The title has been through its server requests in this launch; until then it loads behind the boot picture.
     bool getFirstRunDone() const { return firstRunDone_; }
     void setFirstRunDone(bool done) { firstRunDone_ = done; }
+    /// What the selection screen remembers from one visit to the next. It is kept here so that it ends with the game.
+    struct SelectMemory {
+        bool firstRunDone = false;
+        bool isBossClear = false;
+    };
+    SelectMemory& getSelectMemory() { return selectMemory_; }
 
     // Dialogs on the running scene. The answer reaches `listener` as an Event that carries `tag` and `userData`.
     void showAlert(const std::string& message, int tag = kNoAlertTag, EventListener* listener = nullptr,
@@ -151,6 +157,7 @@ private:
     /// The current state's own scene, once it has been made.
     Weak<Scene> screen_;
     bool firstRunDone_ = false;
+    SelectMemory selectMemory_;
     bool finishing_ = false;
 
     int lockCount_ = 0;

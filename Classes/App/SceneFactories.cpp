@@ -2,6 +2,10 @@
 
 #include <map>
 
+#include "Menu/Achievements/AchieveScene.h"
+#include "Menu/Notice/NoticeScene.h"
+#include "Menu/Select/SelectScene.h"
+#include "Menu/Title/MainScene.h"
 #include "Play/Boss/Boss1/Boss1Scene.h"
 #include "Play/Boss/Boss2/Boss2Scene.h"
 #include "Play/Screens/BlitzScreen/BlitzScene.h"
@@ -26,6 +30,10 @@ Ref<Scene> withState(SceneState state) {
 }
 
 const std::map<SceneState, Factory> kFactories = {
+    {SCENE_MAIN, plain<MainScene>},
+    {SCENE_SELECT, plain<SelectScene>},
+    {SCENE_NOTICE, plain<NoticeScene>},
+    {SCENE_ACHIEVE, plain<AchieveScene>},
     {SCENE_NORMAL_STAGE, plain<NormalStageScene>},
     {SCENE_BOSS1, plain<Boss1Scene>},
     {SCENE_BOSS2, plain<Boss2Scene>},

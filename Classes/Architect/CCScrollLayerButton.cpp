@@ -39,6 +39,7 @@ void CCScrollLayerButton::onWillExit() {
 bool CCScrollLayerButton::onTouchBegan(const Touch& touch) {
     if (!isTouchEnable_ || !containsWindowPoint(touch.location)) return false;
 
+    if (touchArea_ && !touchArea_->contains(touch.location)) return false;
     setSelected(true);
     isPressed_ = true;
     touchBeganLocation_ = touch.location;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "Architect/Widgets/ScaledMenu.h"
 
@@ -20,6 +21,8 @@ public:
     void initWithFrameName(const ButtonFrames& frames, TapCallback tapSelector, PressCallback pressCallback);
 
     void setIsTouchEnable(bool enabled) { isTouchEnable_ = enabled; }
+    /// A press must begin inside this part of the window, such as the part where the list shows.
+    void setTouchArea(const Rect& window) { touchArea_ = window; }
     void setScaledPositionInPixels(Vec2 design) { setPosition(designToWindow(design)); }
     Size getScaledContentSizeInPixels() const { return getScaledSize(); }
 
@@ -41,6 +44,7 @@ private:
     PressCallback pressCallback_;
     std::intptr_t userData_ = 0;
     bool isTouchEnable_ = true;
+    std::optional<Rect> touchArea_;
     /// The touch began on the button and has not moved far.
     bool isPressed_ = false;
     Vec2 touchBeganLocation_;

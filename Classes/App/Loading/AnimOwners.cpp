@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "Menu/Achievements/AchieveScene.h"
+#include "Menu/Notice/NoticeScene.h"
+#include "Menu/Title/MainAnimLayer.h"
 #include "Play/Boss/Boss1/Boss1Layer.h"
 #include "Play/Boss/Boss2/Boss2Layer.h"
 #include "Play/Hero/Nubbo.h"
@@ -39,6 +42,9 @@ constexpr AnimOwnerHooks kWithAllOptions{
 };
 
 const std::map<AnimOwner, AnimOwnerHooks> kOwners = {
+    {AnimOwner::Title, kPlain<MainAnimLayer>},
+    {AnimOwner::Notices, kPlain<NoticeScene>},
+    {AnimOwner::Achievements, kPlain<AchieveScene>},
     {AnimOwner::Hero, kWithAllOptions<Nubbo>},
     {AnimOwner::Hud, kPlain<UILayer>},
     {AnimOwner::Blocks, kPlain<BlockLayer>},

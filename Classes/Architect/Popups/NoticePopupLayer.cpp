@@ -15,6 +15,11 @@ constexpr int kCloseZ = 1;
 constexpr int kProgressZ = 10;
 constexpr int kImageTag = 17;
 
+/// Links come from the service, and must not reach for the device's files or other programs.
+bool isWebAddress(const std::string& url) {
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
 }  // namespace
 
 void NoticePopupLayer::Initialize(bool dim, int noticeId, std::string imageUrl, std::string linkUrl) {
@@ -67,7 +72,7 @@ void NoticePopupLayer::makeContent() {
 }
 
 void NoticePopupLayer::okSelector() {
-    if (!linkUrl_.empty()) PlatformHelper::openURL(linkUrl_);
+    if (isWebAddress(linkUrl_)) PlatformHelper::openURL(linkUrl_);
 }
 
 }  // namespace nubbo

@@ -14,6 +14,7 @@
 #include "Menu/Documents.h"
 #include "Menu/Select/SelectLayer.h"
 #include "Play/PlayManager/PlayManager.h"
+#include "Shop/ShopScene.h"
 
 namespace nubbo {
 namespace {
@@ -30,13 +31,21 @@ bool isUpgradeTag(std::intptr_t tag) {
 
 }  // namespace
 
-SelectScene::SelectScene() : layer_(addChild(SelectLayer::node())) { layer_->Initialize(this); }
+SelectScene::SelectScene() : layer_(addChild(SelectLayer::node())) {
+    layer_->Initialize(this);
+}
 
-void SelectScene::setIsBossClear(bool clear) { GameManager::get()->getSelectMemory().isBossClear = clear; }
+void SelectScene::setIsBossClear(bool clear) {
+    GameManager::get()->getSelectMemory().isBossClear = clear;
+}
 
-bool SelectScene::getFirstRunDone() { return GameManager::get()->getSelectMemory().firstRunDone; }
+bool SelectScene::getFirstRunDone() {
+    return GameManager::get()->getSelectMemory().firstRunDone;
+}
 
-void SelectScene::setFirstRunDone() { GameManager::get()->getSelectMemory().firstRunDone = true; }
+void SelectScene::setFirstRunDone() {
+    GameManager::get()->getSelectMemory().firstRunDone = true;
+}
 
 void SelectScene::onTransitionFinished() {
     Analytics::trackPageview("stage_pageview");
@@ -87,16 +96,20 @@ void SelectScene::startShopTutorial() {
     layer_->enableShopButton();
 }
 
-void SelectScene::setMenuEnabled(bool enabled) { layer_->setMenuEnabled(enabled); }
+void SelectScene::setMenuEnabled(bool enabled) {
+    layer_->setMenuEnabled(enabled);
+}
 
 void SelectScene::onEvent(const Event& event) {
     if (event.type != E_EVENT_CONFIRM_OK) return;
     if (isUpgradeTag(event.intParam[0])) {
         Analytics::trackEvent("shop", "upgrade");
         Analytics::trackEvent("promote", "upg_ok");
+        ShopScene::setShopEnterTab(SHOP_TAB_UPGRADE);
     } else if (event.intParam[0] == kSaleTag) {
         Analytics::trackEvent("shop", "sale");
         Analytics::trackEvent("promote", "sale_ok");
+        ShopScene::setShopEnterSale();
     } else {
         return;
     }

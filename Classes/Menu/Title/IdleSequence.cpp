@@ -7,7 +7,7 @@
 namespace nubbo {
 
 bool IdleSequence::loadAnimSequence(const std::string& path) {
-    const Json::Value root = json::parse(engine::readText(path).value_or("")).value_or(Json::Value());
+    const Json::Value root = json::parse(engine::readTextFile(path).value_or("")).value_or(Json::Value());
     const Json::Value& list = json::getArray(root, "seq");
     if (list.isNull()) {
         engine::reportMissing("title sequence", path);
