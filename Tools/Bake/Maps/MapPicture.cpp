@@ -117,7 +117,8 @@ private:
         const bool isTrigger = object.symbol && object.symbol->role == Role::Marker;
         if (isTrigger) fillColumn(kTrigger, column, kTriggerWidth);
         const bool painted = frames_.paint(canvas_, entry.frame, left, top + kTilePixels - entry.height);
-        if (!object.symbol || (painted && !isTrigger)) return;
+        const bool isUnseen = isTrigger || nubbo::isHiddenCandy(object.id);
+        if (!object.symbol || (painted && !isUnseen)) return;
 
         const int height = isTrigger ? kTilePixels : entry.height / kTilePixels * kTilePixels;
         fill(colourOf(*object.symbol), {left, top + kTilePixels - height, kTilePixels, height});

@@ -6,7 +6,8 @@
 
 namespace bake::maps {
 
-/// A whole map, wrapped into strips with column numbers. An object whose art is not baked shows as its character.
+/// A whole map, wrapped into strips with column numbers. An object that is invisible, or whose art is not baked,
+/// shows as its character.
 art::Image drawMapPicture(const Layout& layout, const Catalogue& catalogue, Inputs& inputs);
 
 }  // namespace bake::maps
