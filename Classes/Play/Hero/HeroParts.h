@@ -9,6 +9,7 @@
 #include "Core/Ref.h"
 #include "DataModule/Items/ItemCodes.h"
 #include "Play/Hero/HeroStates.h"
+#include "Play/Hero/JumpShape.h"
 #include "Play/PlayManager/tileObject.h"
 
 namespace engine {
@@ -77,20 +78,6 @@ struct Running {
     specialBlockKind specialBlock = SPECIAL_BLOCK_NONE;
     specialBlockKind previousSpecialBlock = SPECIAL_BLOCK_NONE;
     Weak<ScaledSprite> jumpTileSprite;
-};
-
-/// A stretch of a rise, at a constant deceleration.
-struct JumpPhase {
-    float speed = 0;
-    float deceleration = 0;
-    float seconds = 0;
-};
-
-/// A rise has two phases. Which last phase it gets is decided when the first ends.
-struct JumpShape {
-    JumpPhase first;
-    JumpPhase shortLast;
-    JumpPhase fullLast;
 };
 
 /// NubboJumping.cpp

@@ -16,32 +16,15 @@ namespace {
 constexpr int kMaxJumps = 2;
 constexpr int kFlightChapter = 4;
 
-/// A phase that slows down to a standstill just as it ends.
-JumpPhase comingToRest(float speed, float seconds) { return {speed, speed / seconds, seconds}; }
-
-/// The first phase is the first half of a throw that would reach `tiles` in `seconds`: three quarters of the height.
-JumpShape shapeOfJump(float tiles, float seconds) {
-    const float startSpeed = 2 * tiles * tile() / seconds;
-    const float half = seconds / 2;
-    return {
-        .first = {startSpeed, startSpeed / seconds, half},
-        .shortLast = comingToRest(startSpeed / 2, half * tuning().HALF_JUMP_UP_LAST_DURATION_TIMES),
-        .fullLast = comingToRest(startSpeed / 2 * tuning().FULL_JUMP_UP_LAST_V0_TIMES,
-                                 half * tuning().FULL_JUMP_UP_LAST_DURATION_TIMES),
-    };
-}
-
 }  // namespace
 
 void Nubbo::calcJumpVariables() {
-    const GeneralTuning& tune = tuning();
-    jumping_.fromGround = shapeOfJump(tune.MAX_JUMP_BLOCK_NUMBER, tune.MAX_JUMP_UP_DURATION);
-    jumping_.fromJumpTile =
-        shapeOfJump(tune.MAX_JUMP_BLOCK_NUMBER_ON_JUMP_TILE, tune.MAX_JUMP_UP_DURATION_ON_JUMP_TILE);
+    jumping_.fromGround = getJumpShape(false);
+    jumping_.fromJumpTile = getJumpShape(true);
     jumping_.tapThreshold = jumping_.fromGround.first.seconds;
 
     const float maxFallDistance = world_.blockLayer->getMapHeightInPixel() + screenSize().height;
-    jumping_.maxFallTime = std::sqrt(2 * maxFallDistance / tune.FALLING_G);
+    jumping_.maxFallTime = std::sqrt(2 * maxFallDistance / tuning().FALLING_G);
 }
 
 void Nubbo::stepVertically() {

@@ -1,0 +1,80 @@
+#include <json/json.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "Core/Format.h"
+#include "Drive/Driver.h"
+#include "Pilot/Campaign.h"
+
+namespace {
+
+using namespace tools;
+
+Json::Value toJson(const StageReport& report) {
+    Json::Value entry;
+    entry["chapter"] = report.number.chapter;
+    entry["stage"] = report.number.stage;
+    entry["tag"] = report.tag;
+    entry["cleared"] = report.cleared;
+    entry["halfStars"] = report.halfStars;
+    entry["seconds"] = std::round(report.seconds * 10) / 10.0;
+    entry["slackFrames"] = report.slackFrames;
+    entry["clearsIdle"] = report.clearsIdle;
+    return entry;
+}
+
+int check(const DriveOptions& options, StageNumber only, bool asJson) {
+    Json::Value entries(Json::arrayValue);
+    int faults = 0;
+    for (const StageNumber number : listStages(only.chapter)) {
+        if (only.stage != 0 && number.stage != only.stage) continue;
+        // A new game for each, so that no stage's result depends on those before it.
+        Driver game(options);
+        const StageReport report = checkStage(game, number);
+        const std::string name = engine::format("%d-%02d", number.chapter, number.stage);
+        entries.append(toJson(report));
+        if (!asJson) {
+            std::cout << engine::format("%s  %d half stars  %5d candies  %5.1f s  slack %d", name.c_str(), report.halfStars,
+                                        report.score, report.seconds, report.slackFrames)
+                      << std::endl;
+        }
+        for (const std::string& fault : report.faults) std::cerr << name << ": " << fault << '\n';
+        faults += static_cast<int>(report.faults.size());
+    }
+    if (entries.empty()) throw DriveError("there is no such stage");
+    if (asJson) std::cout << entries << '\n';
+    return faults == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Plays Nubbo through touches alone, to prove that it can be played.", "nubbo-pilot");
+    app.require_subcommand(1);
+    DriveOptions options;
+    app.add_flag("--allow-missing", options.allowMissing, "List missing content instead of failing on it");
+    StageNumber number;
+    bool asJson = false;
+
+    CLI::App* solving = app.add_subcommand("solve", "Search for a stage's routes, and store them under Tests/Routes");
+    solving->add_option("chapter", number.chapter, "From 1")->required();
+    solving->add_option("stage", number.stage, "From 1")->required();
+
+    CLI::App* checking = app.add_subcommand("check", "Replay the stored routes and fight the bosses");
+    checking->add_option("chapter", number.chapter, "Only this chapter");
+    checking->add_option("stage", number.stage, "Only this stage");
+    checking->add_flag("--json", asJson, "Print the results as JSON");
+
+    try {
+        app.parse(argc, argv);
+        if (*checking) return check(options, number, asJson);
+        Driver game(options);
+        return solveStage(game, number, std::cout) ? 0 : 1;
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const std::exception& error) {
+        std::cerr << "nubbo-pilot: " << error.what() << '\n';
+        return 1;
+    }
+}
