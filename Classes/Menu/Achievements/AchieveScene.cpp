@@ -1,6 +1,7 @@
 #include "Menu/Achievements/AchieveScene.h"
 
 #include "App/Analytics.h"
+#include "App/GameManager.h"
 #include "App/Loading/Sheets.h"
 #include "App/Logger.h"
 #include "App/PlatformHelper.h"
@@ -38,7 +39,7 @@ void AchieveScene::makeAnimationCacheWithLoadedTexture() {
 
 AchieveScene::AchieveScene() {
     addBackground(kBackground);
-    addSprite("Achievement_title.png", {202, 573}, kFrontZ);
+    addSprite(GameManager::get()->isKorean() ? "Achievement_title_kor.png" : "Achievement_title.png", {202, 573}, kFrontZ);
     addSprite("Achievement_cup.png", {451, 563}, kFrontZ);
     addSprite("Achievement_characters.png", {666, 552}, kFrontZ);
     addSprite("Achievement_list_back.png", {480, 314});
