@@ -69,6 +69,10 @@ protected:
     virtual float getExitX() const;
     /// Whether a child stays through a sweep. By default only the boss and the bars do.
     virtual bool isFixture(const Node& child) const;
+    /// Whether the frame's sweep takes a child away. By default it takes what is off the screen, fixtures apart.
+    virtual bool hasLeft(const Node& child) const { return !isFixture(child) && isOutOfScreen(child); }
+    /// The beaten boss sets off. By default its parts stand still from here on.
+    virtual void onLeaving() { stopBossActions(); }
     virtual bool stopsAtWall(const Node& /*child*/) const { return false; }
 
     // The boss
@@ -99,6 +103,7 @@ protected:
     void playAndDelete(ScaledSprite* sprite, std::string_view animation);
     /// Blows a sprite up, with four pieces of debris whose animations are `debris` + "_1" to "_4".
     void explode(ScaledSprite* sprite, int explodingTag, const char* debris);
+    void addDebris(const Node& source, int tag, const char* debris);
     /// Registers those four, from the series `frames` + "_01" to "_04".
     static void addDebrisAnimations(const char* debris, const char* frames);
     /// Sends a bullet straight off the screen, at an angle counted upwards from the right.

@@ -27,9 +27,9 @@ void BossLayer::clearPlaying() {
 }
 
 void BossLayer::addExplosion(Vec2 place) {
-    inside(bossSprite_)
-        .addSprite("", place)
-        ->run(sequence(animate("ANIM_EXPLODE_1"), removeSelf(), call([this] { makeExplodeEffect(); })));
+    inside(bossSprite_).addSprite("", place)->run(sequence(animate("ANIM_EXPLODE_1"), removeSelf(), call([this] {
+                                                               makeExplodeEffect();
+                                                           })));
     shakeCharacter();
     playSound(soundKey::bomb_explosion);
 }
@@ -40,7 +40,7 @@ void BossLayer::makeExplodeEffect() {
     addExplosion(kLaterExplosions + Vec2{explosionSpread_ * static_cast<float>(count % 2),
                                          -kExplosionStepDown * static_cast<float>(count % 3)});
     if (count != kExplosionsBeforeLeaving) return;
-    stopBossActions();
+    onLeaving();
     travelTo(getExitX(), [this] { setEndState(); });
 }
 

@@ -34,15 +34,20 @@ void BossLayer::playAndDelete(ScaledSprite* sprite, std::string_view animation) 
 void BossLayer::explode(ScaledSprite* sprite, int explodingTag, const char* debris) {
     sprite->setTag(explodingTag);
     playAndDelete(sprite, "ANIM_EXPLODE_1");
-    for (int piece = 1; piece <= kDebrisPieces; ++piece) {
-        playAndDelete(spawn(explodingTag, sprite->getPosition(), sprite->getZOrder()), format("%s_%d", debris, piece));
-    }
+    addDebris(*sprite, explodingTag, debris);
     ParticleManager::get()->makeParticleSystem(PARTICLE_BOMB, this, sprite, hero_, true);
+}
+
+void BossLayer::addDebris(const Node& source, int tag, const char* debris) {
+    for (int piece = 1; piece <= kDebrisPieces; ++piece) {
+        playAndDelete(spawn(tag, source.getPosition(), source.getZOrder()), format("%s_%d", debris, piece));
+    }
 }
 
 void BossLayer::addDebrisAnimations(const char* debris, const char* frames) {
     for (int piece = 1; piece <= kDebrisPieces; ++piece) {
-        AnimationCache::get().add(AnimationRow{format("%s_%d", debris, piece).c_str(), format("%s_%02d_%%02d.png", frames, piece).c_str(), 9, 0.05f});
+        AnimationCache::get().add(AnimationRow{format("%s_%d", debris, piece).c_str(),
+                                               format("%s_%02d_%%02d.png", frames, piece).c_str(), 9, 0.05f});
     }
 }
 
@@ -63,7 +68,7 @@ void BossLayer::sweep(const std::function<void(Node&)>& visit) {
         if (bossState_ != BOSS_STATE_FIGHTING) break;
         // An earlier visit may have taken it away.
         if (child->getParent() != this) continue;
-        if (!isFixture(*child) && isOutOfScreen(*child)) {
+        if (hasLeft(*child)) {
             deleteItemSprite(child.get());
         } else {
             visit(*child);
@@ -88,9 +93,13 @@ void BossLayer::scrollWithWorld(Node& child, float seconds) const {
     if (hero_->getRunningState() == RUNNING_RUN) child.moveBy({-hero_->getCharacterVelocity() * seconds, 0});
 }
 
-Box BossLayer::getHeroBox() const { return Box::ofSprite(*hero_->getCharacterSprite(), getX()); }
+Box BossLayer::getHeroBox() const {
+    return Box::ofSprite(*hero_->getCharacterSprite(), getX());
+}
 
-Box BossLayer::getHeroBody() const { return getHeroBox().shrunk(hero_->getBodyMarginX(), hero_->getBodyMarginY()); }
+Box BossLayer::getHeroBody() const {
+    return getHeroBox().shrunk(hero_->getBodyMarginX(), hero_->getBodyMarginY());
+}
 
 Box BossLayer::getObjectBox(int objectId, const Node& sprite) {
     const tileObject* object = PlayManager::get()->getTileObject(objectId);
