@@ -48,8 +48,9 @@ public:
 
     void changePage(ShopPageId page);
     ShopPageId getCurrentPage() const { return currentPage_; }
-    MyMenuLayer* getPageLayer() const { return pageLayer_; }
     TopMenuLayer* getTopMenuLayer() const { return topMenuLayer_; }
+    /// A modal popup or an alert is up. A finger that was down before it opened must then do nothing more.
+    bool isDialogOpen() const;
     /// Builds the shop page's list anew, if that page shows.
     void updateShopList();
     void updateCandyCount();
