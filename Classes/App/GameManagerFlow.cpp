@@ -15,6 +15,7 @@
 #include "Play/Screens/PlayScene.h"
 #include "Scene/Director.h"
 #include "Scene/FadeTransition.h"
+#include "Shop/ShopScene.h"
 
 namespace nubbo {
 namespace {
@@ -32,6 +33,7 @@ void purgeManagers() {
     ZoNetworkManager::purge();
     PlayManager::purgePlayManager();
     ParticleManager::purgeParticleManager();
+    ShopScene::forgetEnterWishes();
     releaseKeptObjects();
 
     SoundManager::get()->stopAllSoundEffect();

@@ -10,6 +10,7 @@
 #include "Play/Boss/Boss2/Boss2Scene.h"
 #include "Play/Screens/BlitzScreen/BlitzScene.h"
 #include "Play/Screens/NormalStageScreen/NormalStageScene.h"
+#include "Shop/ShopScene.h"
 
 namespace nubbo {
 namespace {
@@ -30,13 +31,10 @@ Ref<Scene> withState(SceneState state) {
 }
 
 const std::map<SceneState, Factory> kFactories = {
-    {SCENE_MAIN, plain<MainScene>},
-    {SCENE_SELECT, plain<SelectScene>},
-    {SCENE_NOTICE, plain<NoticeScene>},
-    {SCENE_ACHIEVE, plain<AchieveScene>},
-    {SCENE_NORMAL_STAGE, plain<NormalStageScene>},
-    {SCENE_BOSS1, plain<Boss1Scene>},
-    {SCENE_BOSS2, plain<Boss2Scene>},
+    {SCENE_MAIN, plain<MainScene>},     {SCENE_SELECT, plain<SelectScene>},
+    {SCENE_NOTICE, plain<NoticeScene>}, {SCENE_ACHIEVE, plain<AchieveScene>},
+    {SCENE_SHOP, plain<ShopScene>},     {SCENE_NORMAL_STAGE, plain<NormalStageScene>},
+    {SCENE_BOSS1, plain<Boss1Scene>},   {SCENE_BOSS2, plain<Boss2Scene>},
     {SCENE_BLITZ, plain<BlitzScene>},
 };
 

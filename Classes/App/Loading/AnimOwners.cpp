@@ -12,6 +12,7 @@
 #include "Play/UI/UILayer.h"
 #include "Play/World/BlockLayer.h"
 #include "Play/World/ItemLayer2.h"
+#include "Shop/ShopScene.h"
 
 namespace nubbo {
 namespace {
@@ -46,6 +47,7 @@ const std::map<AnimOwner, AnimOwnerHooks> kOwners = {
     {AnimOwner::Notices, kPlain<NoticeScene>},
     {AnimOwner::Achievements, kPlain<AchieveScene>},
     {AnimOwner::Hero, kWithAllOptions<Nubbo>},
+    {AnimOwner::Shop, kPlain<ShopScene>},
     {AnimOwner::Hud, kPlain<UILayer>},
     {AnimOwner::Blocks, kPlain<BlockLayer>},
     {AnimOwner::Items, kWithEndless<ItemLayer2>},

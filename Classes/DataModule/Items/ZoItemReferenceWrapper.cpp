@@ -3,6 +3,7 @@
 #include "DataModule/Counting.h"
 #include "DataModule/Files/ZoFileIO.h"
 #include "DataModule/Json.h"
+#include "Network/Answers.h"
 
 namespace nubbo {
 namespace {
@@ -34,7 +35,12 @@ bool ZoItemReferenceWrapper::load() {
     const Json::Value& rows = json::getArray(document, "itemDefinition");
     if (rows.isNull()) return false;
     clear();
-    for (const Json::Value& row : rows) definitions_.push_back(readDefinition(row));
+    for (const Json::Value& row : rows) {
+        ZoItemReference item = readDefinition(row);
+        // A skin's pack becomes a folder's name, which must not lead out of the packs or into the saves.
+        if (item.getIngameData().empty() || isPatchsetName(item.getIngameData()))
+            definitions_.push_back(std::move(item));
+    }
     return true;
 }
 

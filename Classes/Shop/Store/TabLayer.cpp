@@ -19,8 +19,8 @@ constexpr Tab kTabs[] = {
     {SHOP_TAB_CANDY, "Store_tab_candy", "MessageShopTabCandy", {808, 493}},
 };
 
-constexpr Vec2 kCaptionPosition{134, 27};
-constexpr TextLook kCaptionLook{.size = 26, .box = {136, 36}};
+constexpr Vec2 kCaptionPosition{130, 27};
+constexpr TextLook kCaptionLook{.size = 24, .box = {132, 36}};
 
 }  // namespace
 
