@@ -6,6 +6,8 @@
 #include "Menu/Notice/NoticeScene.h"
 #include "Menu/Select/SelectScene.h"
 #include "Menu/Title/MainScene.h"
+#include "Menu/Credit/CreditScene.h"
+#include "Menu/CutScene/CutScene.h"
 #include "Play/Boss/Boss1/Boss1Scene.h"
 #include "Play/Boss/Boss2/Boss2Scene.h"
 #include "Play/Screens/BlitzScreen/BlitzScene.h"
@@ -36,6 +38,10 @@ const std::map<SceneState, Factory> kFactories = {
     {SCENE_SHOP, plain<ShopScene>},     {SCENE_NORMAL_STAGE, plain<NormalStageScene>},
     {SCENE_BOSS1, plain<Boss1Scene>},   {SCENE_BOSS2, plain<Boss2Scene>},
     {SCENE_BLITZ, plain<BlitzScene>},
+    {SCENE_CREDIT, plain<CreditScene>},
+    {SCENE_CUT_CHAPTER_OPENING, withState<CutScene>},
+    {SCENE_CUT_BEFORE_BOSS, withState<CutScene>},
+    {SCENE_CUT_AFTER_BOSS, withState<CutScene>},
 };
 
 }  // namespace

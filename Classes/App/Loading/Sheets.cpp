@@ -3,6 +3,8 @@
 #include "App/GameManager.h"
 #include "DataModule/Files/ZoFileIO.h"
 #include "Graphics/AnimationCache.h"
+#include "Graphics/SpriteFrameCache.h"
+#include "Graphics/TextureCache.h"
 
 namespace nubbo {
 namespace {
@@ -13,6 +15,12 @@ constexpr AnimationRow kSpinner{kSpinnerAnimation, "Progress_circle_%02d.png", 8
 
 bool addSheet(const std::string& plist) {
     return ZoFileIO::addSpriteFramesWithFile(GameManager::getResourceFileName(plist));
+}
+
+void removeSheet(const std::string& plist) {
+    const std::string picture = sheetTexturePath(plist);
+    SpriteFrameCache::get().removeFramesOf(TextureCache::get().find(picture));
+    TextureCache::get().remove(picture);
 }
 
 std::string sheetTexturePath(const std::string& plist) {

@@ -13,6 +13,8 @@ inline constexpr char kSpinnerAnimation[] = "ANIM_PROGRESS_CIRCLE";
 
 /// Adds the sheet's frames to the frame cache, loading its texture if need be. False, and reported, when it cannot.
 bool addSheet(const std::string& plist);
+/// Takes the sheet's frames and texture out of the caches. Sprites that show them keep them.
+void removeSheet(const std::string& plist);
 /// The picture file of a sheet.
 std::string sheetTexturePath(const std::string& plist);
 
