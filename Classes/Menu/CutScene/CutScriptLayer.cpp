@@ -44,8 +44,6 @@ void CutScriptLayer::Initialize(CutScene* scene) {
 
     narrationLabel_ = addText("", kNarrationPosition, kNarrationLook);
     speechLabel_ = addText("", kLeftSpeechPosition, kSpeechLook);
-    // The speaker's name is the first line, and stays in place however long the speech is.
-    speechLabel_->setVerticalAlign(VerticalAlign::Top);
 
     arrow_ = addAnimation(makeAnimation("profile_arrow_%02d.png", kArrowFrames, kArrowSecondsPerFrame), kArrowPosition,
                           kArrowZ);
