@@ -1,0 +1,169 @@
+#include "App/SkinPost.h"
+#include "Classes/Play/HeroTest.h"
+
+namespace nubbo {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class PlayPopups : public HeroTest {
+protected:
+    /// Loses whatever is not on disk.
+    void killAndRelaunch() {
+        game_->kill();
+        game_->relaunch();
+        game_->prepare();
+    }
+    void tapThroughTheShow() {
+        game_->untilFrame("Record_star_back.png");
+        game_->until("the end of the show", [this] {
+            game_->tap(480, 600);
+            return std::ranges::count(game_->frames(), "Record_star_back.png") == 0;
+        });
+    }
+};
+
+TEST_F(PlayPopups, RepairSpendsOneKitAndGoesBackToTheCheckpointAtEverySize) {
+    for (const Size window : {Size{960, 640}, Size{1920, 1080}, Size{800, 480}, Size{1024, 768}}) {
+        SCOPED_TRACE(window.width);
+        game_.reset();
+        play({"      o R         C    o R   R",  //
+              "###################################          #"},
+             1, window);
+        const int kits = inventory().getRepairCount();
+        pause();
+        game_->tapFrame("Repair_inact.png");
+        EXPECT_THAT(game_->frames(), Not(Contains("Ok.png")));
+        resume();
+
+        untilStopped();
+        choose("Repair.png");
+        EXPECT_NEAR(body().left, 18, 0.5);
+        EXPECT_EQ(hero().getScore(), 1);
+        EXPECT_EQ(hero().getRubyCount(), 1);
+
+        runTo(21);
+        EXPECT_TRUE(hero().isCashItemOn(ITEM_INVISIBLE));
+        runTo(31);
+        EXPECT_EQ(hero().getScore(), 2);
+        EXPECT_EQ(hero().getRubyCount(), 3);
+
+        killAndRelaunch();
+        EXPECT_EQ(inventory().getRepairCount(), kits - 1);
+    }
+}
+
+TEST_F(PlayPopups, AClearIsOnDiskBeforeItsShowBegins) {
+    writeMap("Chapter1/01", {"      O R R G", "#"});
+    launch();
+    game_->stage(1, 1);
+    untilStopped();
+
+    killAndRelaunch();
+
+    EXPECT_EQ(progress().getStageStarCount(0, 0), 5);
+    EXPECT_EQ(progress().getTotalCandyCount(), 10);
+    EXPECT_TRUE(progress().getStage(0, 1)->isUnlock());
+}
+
+TEST_F(PlayPopups, AClearPaysForOnePostOnlyAndItsButtonsWaitForTheShow) {
+    play({"      R R R G", "#"});
+    untilStopped();
+    game_->tapFrame("Twitter.png");
+    EXPECT_TRUE(game_->java().callsTo("loginTwitter").empty());
+    game_->untilFrame("Perfect.png");
+    tapThroughTheShow();
+
+    for (const char* network : {"Facebook.png", "Twitter.png"}) {
+        game_->tapFrame(network);
+        game_->untilFrame("Ok.png");
+        game_->tapFrame("Ok.png");
+    }
+    killAndRelaunch();
+
+    EXPECT_EQ(progress().getTotalCandyCount(), kPostRewardCandy);
+}
+
+TEST_F(PlayPopups, TheDaysStageBringsACoinOnce) {
+    writeMap("Chapter1/01", {"      G", "#"});
+    prepare();
+    ASSERT_TRUE(progress().isDailyBonusAvailable());
+
+    game_->stage(1, 1);
+    untilStopped();
+    game_->untilFrame("Record_daily_coin_00.png");
+
+    EXPECT_FALSE(progress().isDailyBonusAvailable());
+}
+
+TEST_F(PlayPopups, WithoutAKitTheMiniShopSellsSomeForCandyBoughtWithCoins) {
+    prepare();
+    while (inventory().useRepair()) {
+    }
+    play({"      C", "############          #"});
+    untilStopped();
+    game_->tapFrame("Repair.png");
+    game_->wait(0.2);
+    const auto buy = [this](float rowY) {
+        game_->tap(480, rowY);
+        game_->tapFrame("Ok.png");
+        game_->untilFrame("Ok.png");
+        game_->tapFrame("Ok.png");
+    };
+
+    buy(292);
+    EXPECT_EQ(inventory().getRepairCount(), 0);
+    buy(150);
+    buy(292);
+    const int kits = inventory().getRepairCount();
+    const int candies = progress().getTotalCandyCount();
+    EXPECT_GT(kits, 0);
+    EXPECT_GT(candies, 0);
+
+    game_->tapFrame("X.png");
+    EXPECT_THAT(game_->texts(), Contains("00" + std::to_string(kits)));
+    killAndRelaunch();
+    EXPECT_EQ(inventory().getRepairCount(), kits);
+    EXPECT_EQ(progress().getTotalCandyCount(), candies);
+}
+
+TEST_F(PlayPopups, TheEndlessModeRepairsOnlyToACheckpointAndPaysEachCandyOnce) {
+    writeMap("Endless1/01", {"      O       C   O", "#######################          #"}, 60);
+    launch();
+    game_->screen(SCENE_BLITZ);
+    game_->untilFrame("Play_challenge.png");
+    game_->tapFrame("Play_challenge.png");
+    untilStopped();
+    EXPECT_EQ(progress().getTotalCandyCount(), 20);
+
+    choose("Repair_C.png");
+    untilStopped();
+    EXPECT_EQ(progress().getTotalCandyCount(), 20);
+
+    writeMap("Endless1/01", {"      O", "############          #"}, 60);
+    choose("Restart_C.png");
+    untilStopped();
+    EXPECT_EQ(progress().getTotalCandyCount(), 30);
+    game_->tapFrame("Repair_C.png");
+    EXPECT_THAT(game_->frames(), Not(Contains("Ok.png")));
+}
+
+TEST_F(PlayPopups, ATutorialCardIgnoresTapsForASecondAndTheBackKeyLeavesPauseAlone) {
+    writeMap("Chapter1/01", {"      1", "#"});
+    launch();
+    game_->stage(1, 1);
+    game_->untilFrame("Tutorial_01.png");
+    game_->tap(480, 320);
+    EXPECT_EQ(scene().getPlayState(), PLAY_STATE_PAUSED);
+    game_->wait(1);
+    game_->tap(480, 320);
+    EXPECT_EQ(scene().getPlayState(), PLAY_STATE_PLAYING);
+
+    game_->back();
+    game_->back();
+    EXPECT_EQ(std::ranges::count(game_->frames(), "Popup_01_2.png"), 1);
+}
+
+}  // namespace
+}  // namespace nubbo
