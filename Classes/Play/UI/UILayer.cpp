@@ -212,7 +212,8 @@ void UILayer::playStartEffect(bool reset) {
 void UILayer::makeGoalPanel(Node* parent) {
     if (goalPanel_) std::exchange(goalPanel_, nullptr)->removeFromParent();
     const stageObject* stage = PlayManager::get()->getCurrentStageObject();
-    if (!stage) return;
+    // The endless mode has no goal, whichever stage was chosen last.
+    if (!stage || scene_->getSceneType() == SCENE_TYPE_BLITZ) return;
 
     ScaledSprite* panel = on(parent ? parent : this).addSprite("Goal.png", parent ? kGoalPanelOverPopup : kGoalPanelOverHud);
     inside(panel).addBitmapText(format("x%d", stage->gradeCandy), kScoreFont, {100, 110})->setAnchor({0, 0.5f});
