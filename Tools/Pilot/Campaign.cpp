@@ -29,14 +29,18 @@ constexpr int kMostSlack = 4;
 constexpr int kRubySlacks[] = {2, 1};
 constexpr unsigned kRandomHands = 2;
 
-int slackNeededFor(stageTag tag) { return tag == STAGE_TAG_HARD || tag == STAGE_TAG_HARD_BOSS ? 2 : 3; }
+int slackNeededFor(stageTag tag) {
+    return tag == STAGE_TAG_HARD || tag == STAGE_TAG_HARD_BOSS ? 2 : 3;
+}
 
 PlayScene& enter(Driver& game, StageNumber number) {
     game.stage(number.chapter, number.stage);
     return static_cast<PlayScene&>(*Director::get().getRunningScene());
 }
 
-const stageObject& currentStage() { return *PlayManager::get()->getCurrentStageObject(); }
+const stageObject& currentStage() {
+    return *PlayManager::get()->getCurrentStageObject();
+}
 
 RunResult play(Driver& game, StageNumber number, const Route& route, const Unsteadiness& hands = {}) {
     enter(game, number);
@@ -82,7 +86,9 @@ void recordClear(Driver& game, StageReport& report) {
 }
 
 void checkRoutes(Driver& game, StageReport& report) {
-    const StageRoutes routes = loadRoutes(routeFile(report.number.chapter, report.number.stage));
+    const std::string file = routeFile(report.number.chapter, report.number.stage);
+    if (!std::filesystem::exists(file)) return report.faults.push_back("it has no route yet");
+    const StageRoutes routes = loadRoutes(file);
     const RunResult best = replay(game, routes.best);
     report.score = best.score;
     report.seconds = best.seconds;
@@ -111,8 +117,8 @@ void checkFight(Driver& game, StageReport& report) {
     report.seconds = static_cast<float>(fight.seconds);
     if (fight.isWon()) recordClear(game, report);
     if (report.halfStars < kFullGrade) {
-        report.faults.push_back(format("the fight was %s with %d candies and %d rubies", fight.isWon() ? "won" : "not won",
-                                       fight.score, fight.rubies));
+        report.faults.push_back(format("the fight was %s with %d candies and %d rubies",
+                                       fight.isWon() ? "won" : "not won", fight.score, fight.rubies));
     }
 
     enter(game, report.number);
@@ -126,7 +132,8 @@ std::vector<StageNumber> listStages(int onlyChapter) {
     std::vector<StageNumber> stages;
     for (int chapter = 1; chapter <= bake::maps::kChapters; ++chapter) {
         for (int stage = 1; stage <= bake::maps::kHardBossStage; ++stage) {
-            const bool exists = std::filesystem::exists(contentDir() + format("/Maps/Chapter%d/%02d.map", chapter, stage));
+            const bool exists =
+                std::filesystem::exists(contentDir() + format("/Maps/Chapter%d/%02d.map", chapter, stage));
             if (exists && (onlyChapter == 0 || onlyChapter == chapter)) stages.push_back({chapter, stage});
         }
     }
@@ -150,7 +157,8 @@ bool solveStage(Driver& game, StageNumber number, std::ostream& log) {
     });
     const std::optional<Route> best = findRoute(rich, kRubySlacks, "best", log, [&](const Plan& plan) {
         const RunResult run = play(game, number, plan.route);
-        log << format("%zu touches for %d candies; in the game it ", plan.route.size(), plan.score) << run.describe() << '\n';
+        log << format("%zu touches for %d candies; in the game it ", plan.route.size(), plan.score) << run.describe()
+            << '\n';
         return run.reachedGoal && run.rubies == kRubiesPerStage;
     });
 
