@@ -35,9 +35,9 @@ protected:
         start("nubbo-probe");
     }
 
-    void start(const std::string& program) {
-        shell.emplace(std::vector<std::string>{tools::programPath(program), "--data-dir", dataDir, "--size", "600x400"},
-                      tools::ChildProcess::Options{environment, true});
+    void start(const std::string& program, std::vector<std::string> command = {}) {
+        command.insert(command.begin(), {tools::programPath(program), "--data-dir", dataDir, "--size", "600x400"});
+        shell.emplace(command, tools::ChildProcess::Options{environment, true});
     }
 
     std::string lineWith(const std::string& text) { return shell->readLineWith(text).value_or("(no such line)"); }

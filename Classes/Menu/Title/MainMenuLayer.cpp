@@ -35,9 +35,9 @@ MainMenuLayer::MainMenuLayer() {
     addGrowth(addTitleButton("Main_play", Button::Play, {480, 148}, kButtonZ), "ANIM_MAIN_MENU_1");
     shadow_ = addPicture("Main/main_bg_shadow.png", {484, 60});
     addGrowth(addTitleButton("Shop_03", Button::Shop, kShopPosition, kButtonZ), "ANIM_MAIN_MENU_2");
-    const auto roll =
-        ScaledMenuItemToggle::itemWithTarget([this](MenuItem*) { menuSelector(Button::Roll); },
-                                             {{"Rollup.png", "Rollup_push.png"}, {"Rolldown.png", "Rolldown_push.png"}});
+    const auto roll = ScaledMenuItemToggle::itemWithTarget(
+        [this](MenuItem*) { menuSelector(Button::Roll); },
+        {{"Rollup.png", "Rollup_push.png"}, {"Rolldown.png", "Rolldown_push.png"}});
     addGrowth(addMenu(roll, kRollPosition, kButtonZ), "ANIM_MAIN_MENU_3");
     addGrowth(addTitleButton("Free", Button::Free, {59, 182}, kButtonZ), "ANIM_MAIN_MENU_4");
     freeBadge_ = addSprite("Free_badge.png", {34, 212}, kFreeBadgeZ);
@@ -53,7 +53,8 @@ MainMenuLayer::MainMenuLayer() {
 }
 
 ScaledMenu* MainMenuLayer::addTitleButton(const std::string& picture, Button button, Vec2 at, int z) {
-    return addButton({picture + ".png", picture + "_push.png"}, at, [this, button] { menuSelector(button); }, z);
+    return addButton(
+        {picture + ".png", picture + "_push.png"}, at, [this, button] { menuSelector(button); }, z);
 }
 
 void MainMenuLayer::addGrowth(ScaledMenu* menu, const char* animation) {
@@ -102,9 +103,7 @@ void MainMenuLayer::menuSelector(Button button) {
             menu::inventory().resetCoin();
             PlatformHelper::showTapjoyOffers();
             break;
-        case Button::Roll:
-            isGroupOut_ = !isGroupOut_;
-            return isGroupOut_ ? showMenuGroup() : hideMenuGroup(true);
+        case Button::Roll: isGroupOut_ = !isGroupOut_; return isGroupOut_ ? showMenuGroup() : hideMenuGroup(true);
     }
     playSound(soundKey::system_ok);
 }
@@ -119,15 +118,17 @@ void MainMenuLayer::showMenuGroup() {
     hideMenuGroup(false);
     for (const GroupButton& button : group_) {
         button.menu->setVisible(true);
-        button.menu->run(CCMoveByInPixels::actionWithDuration(button.seconds, {0, button.rise * posScale()}));
+        button.menu->run(sequence(CCMoveByInPixels::actionWithDuration(button.seconds, {0, button.rise * posScale()}),
+                                  call([item = button.menu->getItem()] { item->setEnabled(true); })));
     }
 }
 
 void MainMenuLayer::hideMenuGroup(bool animated) {
     const Vec2 home = designToWindow(kRollPosition);
     for (const GroupButton& button : group_) {
-        // A quick second tap finds the buttons still on their way.
+        // A quick second tap finds the buttons still on their way, and is not meant for one that passes under it.
         button.menu->stopAllActions();
+        button.menu->getItem()->setEnabled(false);
         if (animated) {
             button.menu->run(CCMoveToInPixels::actionWithDuration(button.seconds, home));
         } else {

@@ -1,0 +1,291 @@
+#include "Classes/Menu/MenuTest.h"
+#include "Core/Format.h"
+#include "DataModule/Inventory/ZoInventoryWrapper.h"
+#include "DataModule/Json.h"
+#include "Files/Files.h"
+#include "Menu/Select/SelectScene.h"
+#include "Menu/Select/StageLayer.h"
+#include "Play/PlayManager/PlayManager.h"
+#include "Scene/Director.h"
+
+namespace nubbo {
+namespace {
+
+using namespace testing;
+
+constexpr int kBoss = 12;
+constexpr int kHardBoss = 17;
+
+/// Five full chapters, whatever stages the game has. A new wallet can pay for the second, but not for the third.
+class SelectTest : public MenuTest {
+protected:
+    SelectTest() {
+        Json::Value table = json::parse(readTextFile(*package / "data/MapList.json").value()).value();
+        for (int i = 0; i < 5; ++i) {
+            Json::Value& chapter = table["chapterList"][i];
+            chapter["unlockStarCount"] = 5 * i;
+            chapter["unlockCandyCount"] = 60 * i;
+            const Json::Value first = chapter["stageList"][0];
+            for (int stage = 0; stage <= kHardBoss; ++stage) {
+                chapter["stageList"][stage] = first;
+                chapter["stageList"][stage]["tag"] = stage < kBoss        ? STAGE_TAG_NORMAL
+                                                     : stage == kBoss     ? STAGE_TAG_BOSS
+                                                     : stage == kHardBoss ? STAGE_TAG_HARD_BOSS
+                                                                          : STAGE_TAG_HARD;
+            }
+        }
+        replaceInPackage("data/MapList.json", json::toStyledText(table));
+    }
+
+    void start(Size window = {960, 640}) {
+        launch({.size = window});
+        game->prepare();
+        menu::progress().setDailyBonusCleared();
+    }
+    static void clear(int chapter, int stage, int halfStars = 1) {
+        menu::progress().updateStageRecord(chapter, stage, 0, halfStars);
+        PlayManager::get()->updateStageLockState();
+    }
+    static void openAllChapters() {
+        for (int chapter = 0; chapter < 5; ++chapter) {
+            menu::progress().setChapterUnLock(chapter);
+            for (int stage = 0; stage <= kHardBoss; ++stage) menu::progress().setStageUnLock(chapter, stage);
+        }
+    }
+
+    void enter() { game->screen(SCENE_SELECT); }
+    void next() {
+        game->tapFrame("Chapter_scroll_right.png");
+        game->wait(0.6);
+    }
+    void tapStage(int stage) { game->tap(180 + 120 * (stage % 6), 423 - 123 * (stage / 6)); }
+    void buy() {
+        game->tapFrame("Unlock.png");
+        game->tapFrame("Ok.png");
+        game->wait(0.2);
+    }
+
+    /// The name and the strip must agree.
+    void expectSettledOn(int chapter) {
+        game->wait(1.5);
+        EXPECT_TRUE(shows(format("Chapter_name_eng_%02d.png", chapter + 1)));
+        for (const auto& layer : Director::get().getRunningScene()->getChildren()) {
+            for (const auto& child : layer->getChildren()) {
+                if (!dynamic_cast<StageLayer*>(child.get())) continue;
+                EXPECT_NEAR(child->getX(), -960.0 * chapter * posScale(), 0.1);
+                return;
+            }
+        }
+        ADD_FAILURE() << "there is no strip";
+    }
+};
+
+TEST_F(SelectTest, ASwipeAlwaysSettlesOnAPage) {
+    const struct {
+        float distance;
+        int chapter;
+    } swipes[] = {{200, 0},   {-49, 0},  {-50, 1},  {49, 1}, {-960, 2}, {960, 1},
+                  {-1000, 3}, {-960, 4}, {-300, 4}, {50, 3}, {4000, 0}};
+    for (const Size window : {Size{960, 640}, {800, 480}, {1024, 768}}) {
+        start(window);
+        openAllChapters();
+        enter();
+        for (const auto& [distance, chapter] : swipes) {
+            SCOPED_TRACE(format("%.0f at %.0f", distance, window.width));
+            // From a button, which the drag must not press.
+            drag({420, 300}, {420 + distance, 300});
+            expectSettledOn(chapter);
+        }
+    }
+}
+
+TEST_F(SelectTest, AnInterruptedSlideOrSwipeStillSettles) {
+    start();
+    openAllChapters();
+    enter();
+    game->tapFrame("Chapter_scroll_right.png");
+    game->step(5);
+    game->tap(480, 40);
+    expectSettledOn(1);
+
+    game->down(0, 480, 40);
+    game->move(0, 200, 40);
+    game->step();
+    game->background();
+    game->foreground();
+    expectSettledOn(1);
+}
+
+TEST_F(SelectTest, EachKindOfButtonLeadsItsOwnWay) {
+    const std::pair<int, SceneState> cases[] = {{0, SCENE_CUT_CHAPTER_OPENING},
+                                                {5, SCENE_NORMAL_STAGE},
+                                                {kBoss, SCENE_CUT_BEFORE_BOSS},
+                                                {14, SCENE_NORMAL_STAGE},
+                                                {kHardBoss, SCENE_CUT_BEFORE_BOSS}};
+    for (const auto& [stage, screen] : cases) {
+        start();
+        openAllChapters();
+        enter();
+        next();
+        tapStage(stage);
+        EXPECT_EQ(game->scene(), screen) << stage;
+        EXPECT_EQ(PlayManager::get()->getCurrentChapterID(), 1);
+        EXPECT_EQ(PlayManager::get()->getCurrentStageID(), stage);
+    }
+}
+
+TEST_F(SelectTest, LockedStagesExplainThemselvesExceptTheHardOnes) {
+    start();
+    enter();
+    for (const auto& [stage, explains] : {std::pair{1, true}, {kBoss, true}, {13, false}, {kHardBoss, false}}) {
+        tapStage(stage);
+        EXPECT_EQ(says("MessageStageLocked"), explains) << stage;
+        EXPECT_EQ(game->scene(), SCENE_SELECT);
+        if (explains) game->tapFrame("Ok.png");
+    }
+}
+
+TEST_F(SelectTest, ButtonsShowTheirGradesInHalfStars) {
+    start();
+    for (const auto& [stage, halfStars] : {std::pair{0, 6}, {1, 3}, {2, 1}}) clear(0, stage, halfStars);
+    enter();
+    EXPECT_EQ(count("Stage_button_star_full.png"), 4);
+    EXPECT_EQ(count("Stage_button_star_half.png"), 2);
+    EXPECT_THAT(game->texts(), Contains("005"));
+}
+
+TEST_F(SelectTest, AChapterIsShutUntilTheBossBeforeIsBeatenAndSaysSoOnce) {
+    start();
+    enter();
+    next();
+    ASSERT_TRUE(says("MessageChapterLocked"));
+    game->tapFrame("Ok.png");
+    next();
+    EXPECT_THAT(game->texts(), Contains("10"));
+
+    for (const char* button : {"Unlock_inact.png", "Shop_02.png", "Option_01.png", "Back.png"}) game->tapFrame(button);
+    tapStage(0);
+    EXPECT_FALSE(shows("Ok.png") || shows("X.png"));
+    EXPECT_EQ(game->scene(), SCENE_SELECT);
+
+    drag({20, 40}, {1900, 40});
+    expectSettledOn(0);
+    game->tapFrame("Back.png");
+    EXPECT_EQ(game->scene(), SCENE_MAIN);
+}
+
+TEST_F(SelectTest, StarsOpenAChapter) {
+    start();
+    clear(0, kBoss, 6);
+    clear(0, 0, 3);
+    enter();
+    next();
+    EXPECT_TRUE(shows("Chapter_lock.png"));
+
+    clear(0, 0, 4);
+    enter();
+    next();
+    EXPECT_FALSE(shows("Chapter_lock.png"));
+}
+
+TEST_F(SelectTest, CoinsOpenAChapterAndARefusalLeavesItLocked) {
+    start();
+    clear(0, kBoss);
+    enter();
+    next();
+    buy();
+    EXPECT_FALSE(shows("Chapter_lock.png"));
+    EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), 40) << "paid once";
+
+    game->kill();
+    game->relaunch();
+    game->prepare();
+    EXPECT_TRUE(menu::progress().isStageUnLock(1, 0));
+    menu::progress().setDailyBonusCleared();
+    clear(1, kBoss);
+    enter();
+    next();
+    next();
+    // First the service refuses; after that the game knows the balance itself.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        buy();
+        EXPECT_TRUE(says("MessageBuyFailedCoin"));
+        game->tapFrame("Ok.png");
+        EXPECT_TRUE(shows("Chapter_lock.png"));
+    }
+    EXPECT_FALSE(menu::progress().isChapterUnLock(2));
+}
+
+TEST_F(SelectTest, WithoutTheServiceAChapterCannotBeBought) {
+    start();
+    clear(0, kBoss);
+    useService(tools::kNoService);
+    game->relaunch();
+    enter();
+    next();
+    buy();
+    EXPECT_TRUE(says("MessageServer_UseCoinFailed"));
+    EXPECT_FALSE(menu::progress().isChapterUnLock(1));
+}
+
+TEST_F(SelectTest, ABeatenBossLeadsOnAndTheLastOneBackToTheStart) {
+    start();
+    openAllChapters();
+    menu::progress().setShopTutorialDone();
+    enter();
+    for (const auto& [beaten, shown] : {std::pair{1, 2}, {4, 0}}) {
+        PlayManager::get()->setCurrentChapterID(beaten);
+        SelectScene::setIsBossClear(true);
+        enter();
+        expectSettledOn(shown);
+    }
+
+    // Nothing of this outlives the game.
+    SelectScene::setIsBossClear(true);
+    game->relaunch();
+    EXPECT_FALSE(SelectScene::getFirstRunDone());
+    enter();
+    expectSettledOn(0);
+}
+
+TEST_F(SelectTest, ALaunchOpensOnTheDailyBonus) {
+    start();
+    openAllChapters();
+    std::set<int> chapters;
+    for (int day = 0; day < 30 && chapters.size() < 2; ++day) {
+        game->skipTime(24 * 60 * 60);
+        game->relaunch();
+        enter();
+        expectSettledOn(menu::progress().getDailyChapterID());
+        chapters.insert(menu::progress().getDailyChapterID());
+        ASSERT_EQ(count("Stage_button_backlight.png"), 1);
+    }
+    EXPECT_THAT(chapters, SizeIs(2));
+}
+
+TEST_F(SelectTest, TheShopTutorialLeavesOnlyTheShopButton) {
+    start();
+    clear(0, 3);
+    enter();
+    ASSERT_TRUE(says("MessageShopTutorial1"));
+    for (const char* button : {"Chapter_scroll_right.png", "Option_01.png", "Back.png"}) game->tapFrame(button);
+    tapStage(0);
+    drag({600, 40}, {300, 40});
+    expectSettledOn(0);
+    EXPECT_FALSE(shows("X.png"));
+
+    game->tapFrame("Shop_02.png");
+    EXPECT_EQ(game->scene(), SCENE_SHOP);
+    EXPECT_TRUE(GameManager::isShopTutorialIng);
+}
+
+TEST_F(SelectTest, AnAcceptedOfferLeadsToTheShop) {
+    start();
+    menu::progress().setShopTutorialDone();
+    for (int visit = 0; visit < 100 && !says("MessageSale"); ++visit) enter();
+    game->tapFrame("Ok.png");
+    EXPECT_EQ(game->scene(), SCENE_SHOP);
+}
+
+}  // namespace
+}  // namespace nubbo
