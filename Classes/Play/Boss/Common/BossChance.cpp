@@ -11,11 +11,18 @@ constexpr float kFramesPerSecond = 60;
 
 bool rollChance(float chance) { return rollWeighted(chance, 0) == 0; }
 
-int rollWeighted(float firstChance, float secondChance) {
+int rollWeighted(float firstChance, float secondChance) { return rollWeighted({firstChance, secondChance}); }
+
+int rollWeighted(std::initializer_list<float> chances) {
     const auto roll = lrand48() % 100;
-    const int first = static_cast<int>(firstChance * 100);
-    if (roll < first) return 0;
-    return roll < static_cast<int>(static_cast<float>(first) + secondChance * 100) ? 1 : 2;
+    int choice = 0;
+    int percent = 0;
+    for (const float chance : chances) {
+        percent = static_cast<int>(static_cast<float>(percent) + chance * 100);
+        if (roll < percent) break;
+        ++choice;
+    }
+    return choice;
 }
 
 void AttackClock::draw(const std::array<float, 3>& intervals, float firstChance, float secondChance) {

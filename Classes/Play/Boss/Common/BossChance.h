@@ -9,6 +9,8 @@ bool rollChance(float chance);
 
 /// 0 with the first chance, 1 with the second, and 2 with what is left.
 int rollWeighted(float firstChance, float secondChance);
+/// The same for any number of chances.
+int rollWeighted(std::initializer_list<float> chances);
 
 /// Counts the frames to a boss's next attack.
 class AttackClock {
