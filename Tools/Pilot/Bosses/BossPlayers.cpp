@@ -1,10 +1,12 @@
 #include "Drive/DriveOptions.h"
+#include "Pilot/Bosses/Boss5Player.h"
 #include "Pilot/Bosses/BossPlayer.h"
 
 namespace tools {
 
 std::unique_ptr<BossPlayer> makeBossPlayer(int chapter) {
     switch (chapter) {
+        case 5: return std::make_unique<Boss5Player>();
         default: throw DriveError("chapter " + std::to_string(chapter) + " has no boss player");
     }
 }
