@@ -30,7 +30,8 @@ ShopScene::ShopScene() {
     if (!shop::progress().getShopTutorialDone()) GameManager::isShopTutorialIng = true;
     if (getShopEnterSale()) makeSaleShopID();
 
-    addBackground(kShopBackground, kBackgroundZ);
+    // Only its width stretches, so that the shop page's strips of it match. Black bars cover what is above and below.
+    addBackground(kShopBackground, kBackgroundZ)->setScaleY(nodeScale());
     topMenuLayer_ = addChild(make<TopMenuLayer>(this), kTopBarZ);
 }
 

@@ -57,11 +57,13 @@ void TopMenuLayer::showBagOpen(bool open) {
 }
 
 void TopMenuLayer::openBag() {
+    if (owner_->isDialogOpen()) return showBagOpen(false);
     Analytics::trackEvent("inven");
     owner_->changePage(SHOP_PAGE_INVEN);
 }
 
 void TopMenuLayer::goBack() {
+    if (owner_->isDialogOpen()) return;
     owner_->_backScene();
     playSound(soundKey::system_cancel);
 }

@@ -54,16 +54,16 @@ ScaledMenu* InvenPopupLayer::addChoice(const std::string& name, Vec2 at, void (I
 }
 
 void InvenPopupLayer::equip() {
-    const bool inTutorial = isShopTutorialRunning();
-    if (inTutorial) endTutorial(*owner_->getParentScene());
-
     if (place_.getItemID() > ITEM_SKIN_BASE) {
         owner_->equip(place_, kWornSkinPlace);
     } else if (!equipUtilItem()) {
         GameManager::get()->showAlert(systemMessage("MessageEquipFailed"));
         playSound(soundKey::system_ok);
     }
-    if (inTutorial) GameManager::get()->showAlert(systemMessage("MessageShopTutorial9"));
+
+    if (!isShopTutorialRunning()) return;
+    endTutorial(*owner_->getParentScene());
+    GameManager::get()->showAlert(systemMessage("MessageShopTutorial9"));
 }
 
 // Topping up a slot that holds the same item comes before taking an empty one.
