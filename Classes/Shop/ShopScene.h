@@ -7,6 +7,7 @@
 #include "Architect/Event.h"
 #include "Architect/PaddingScene.h"
 #include "DataModule/Items/ZoItemShop.h"
+#include "Shop/Store/Hatch.h"
 
 namespace nubbo {
 
@@ -107,8 +108,7 @@ private:
     MyMenuLayer* pageLayer_ = nullptr;
     ShopPageId currentPage_ = SHOP_PAGE_NONE;
     int saleShopId_ = kNoSale;
-    /// The item that the last hatch gave.
-    int hatchOutcome_ = ITEM_ID_NONE;
+    HatchOutcome hatchOutcome_;
     /// The entry whose early unlock was last offered, until it is paid.
     Ref<ZoItemShop> pendingUnlock_;
 };

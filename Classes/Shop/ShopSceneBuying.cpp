@@ -9,7 +9,6 @@
 #include "Network/ZoNetworkManager.h"
 #include "Shop/ShopData.h"
 #include "Shop/ShopScene.h"
-#include "Shop/Store/Hatch.h"
 #include "Shop/Store/ShopHatchLayer.h"
 #include "Shop/Store/ShopPopupLayer.h"
 
@@ -54,7 +53,7 @@ void ShopScene::showShopPopupLayer(ZoItemShop* entry) {
 
 void ShopScene::makeHatch(const ZoItemShop& entry) {
     hatchOutcome_ = drawHatch(entry);
-    shop::inventory().storeNewItemInInven(hatchOutcome_, shop::isSkin(hatchOutcome_) ? -1 : kConsolationCount, false);
+    shop::inventory().storeNewItemInInven(hatchOutcome_.itemID, hatchOutcome_.getCount(), false);
 }
 
 void ShopScene::showHatchLayer(const ZoItemShop& entry) {

@@ -71,7 +71,7 @@ void InvenLayer::onEvent(const Event& event) {
     refresh();
 }
 
-void InvenLayer::onItemTapped(ItemPlace place, Vec2 design) {
+void InvenLayer::showInvenPopupLayer(ItemPlace place, Vec2 design) {
     if (isHoldingItem() || !place.getStack() || owner_->isDialogOpen()) return;
     hideInvenPopupLayer();
     const auto popup = make<InvenPopupLayer>();

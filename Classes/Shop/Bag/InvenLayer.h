@@ -29,7 +29,7 @@ public:
     void guideTo(ItemPlace place, ShopTutorialStep step);
 
     /// `design` is where the item's button stands in its half.
-    void onItemTapped(ItemPlace place, Vec2 design);
+    void showInvenPopupLayer(ItemPlace place, Vec2 design);
     void hideInvenPopupLayer();
     bool isHoldingItem() const { return dragState_ == DragState::Pressed || dragState_ == DragState::Dragging; }
 

@@ -18,6 +18,15 @@ constexpr float kLongestPressMove = 10;  // design pixels
 constexpr std::uint8_t kCopyOpacity = 100;
 constexpr Color kRefusedColor{255, 0, 0};
 
+/// Hidden until the finger moves.
+Ref<ScaledSprite> getCopySpriteOfItem(const ZoItemReference& item, int count) {
+    const auto copy = ScaledSprite::NormalSpriteWithSpriteFrameName(item.getInvenIconFile());
+    copy->setOpacity(kCopyOpacity);
+    copy->setVisible(false);
+    addCountLabel(copy.get(), count);
+    return copy;
+}
+
 int getFlipDirection(Vec2 design) {
     const Rect& area = InvenListLayer::kSwipeArea;
     if (design.y >= area.top()) return 0;
@@ -39,10 +48,7 @@ bool InvenLayer::onTouchBegan(const Touch& touch) {
     dragState_ = DragState::Pressed;
     dragStart_ = touch;
     dragSource_ = *pressed;
-    dragCopy_ = addSprite(item->getInvenIconFile(), {});
-    dragCopy_->setOpacity(kCopyOpacity);
-    dragCopy_->setVisible(false);
-    addCountLabel(dragCopy_.get(), pressed->getStack()->getCount());
+    dragCopy_ = addChild(getCopySpriteOfItem(*item, pressed->getStack()->getCount()));
     scheduleOnce(&InvenLayer::setDragOnSelector, kHoldToDragSeconds);
     return true;
 }

@@ -13,7 +13,7 @@ void ItemShelf::addItemButton(ItemPlace place, Vec2 design, int z) {
     if (!item) return;
 
     const std::string& icon = place == kWornSkinPlace ? item->getSkinEquipIconFile() : item->getInvenIconFile();
-    const auto onTap = [this, place, design](CCScrollLayerButton*) { owner_->onItemTapped(place, design); };
+    const auto onTap = [this, place, design](CCScrollLayerButton*) { owner_->showInvenPopupLayer(place, design); };
     const auto button = CCScrollLayerButton::buttonWithFrameName({icon}, onTap);
     button->setScaledPositionInPixels(design);
     addCountLabel(button.get(), place.getStack()->getCount());

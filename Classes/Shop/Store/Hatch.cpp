@@ -21,14 +21,14 @@ int drawConsolation() {
 
 }  // namespace
 
-int drawHatch(const ZoItemShop& entry) {
+HatchOutcome drawHatch(const ZoItemShop& entry) {
     srand48(static_cast<long>(currentSeconds()));
     const bool hatched = lrand48() % 1000 < entry.getTag();
     Analytics::trackEvent("hatch", hatched ? "hatch_success" : "hatch_fail", format("shopID_%d", entry.getShopID()));
-    if (!hatched) return drawConsolation();
+    if (!hatched) return {drawConsolation()};
 
     const int id = shop::getFirstItemID(entry);
-    return id >= HATCH_SKIN_SPROUT && id <= HATCH_SKIN_DINO ? id : ITEM_MAGNET;
+    return {id >= HATCH_SKIN_SPROUT && id <= HATCH_SKIN_DINO ? id : ITEM_MAGNET};
 }
 
 }  // namespace nubbo

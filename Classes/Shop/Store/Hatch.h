@@ -7,9 +7,15 @@ namespace nubbo {
 
 enum HatchSkin { HATCH_SKIN_SPROUT = 228, HATCH_SKIN_CROW = 229, HATCH_SKIN_DINO = 230 };
 
-inline constexpr int kConsolationCount = 1;
+/// What an egg held.
+struct HatchOutcome {
+    int itemID = ITEM_ID_NONE;
 
-/// The id of the item in the egg. The entry's tag is the skin's chance per mille, and the clock seeds the draw.
-int drawHatch(const ZoItemShop& entry);
+    bool isSkin() const { return itemID > ITEM_SKIN_BASE; }
+    int getCount() const { return isSkin() ? -1 : 1; }
+};
+
+/// The entry's tag is the skin's chance per mille, and the clock seeds the draw.
+HatchOutcome drawHatch(const ZoItemShop& entry);
 
 }  // namespace nubbo

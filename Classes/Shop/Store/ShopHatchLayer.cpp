@@ -8,7 +8,6 @@
 #include "Shop/ShopData.h"
 #include "Shop/ShopScene.h"
 #include "Shop/ShopWidgets.h"
-#include "Shop/Store/Hatch.h"
 
 namespace nubbo {
 namespace {
@@ -30,10 +29,10 @@ void brighten(Sprite& light, int step) {
 
 }  // namespace
 
-void ShopHatchLayer::Initialize(ShopScene* owner, const ZoItemShop& entry, int rewardID) {
+void ShopHatchLayer::Initialize(ShopScene* owner, const ZoItemShop& entry, HatchOutcome outcome) {
     ConfirmLayer::Initialize(true, false);
     owner_ = owner;
-    rewardID_ = rewardID;
+    outcome_ = outcome;
     prepareHatch(shop::getFirstItemID(entry));
 
     addPanel({480, 314});
@@ -61,12 +60,11 @@ void ShopHatchLayer::addResult() {
     result_ = addChild(make<Node>());
     result_->setVisible(false);
 
-    const bool hatched = shop::isSkin(rewardID_);
     on(result_).addButton({"Ok.png", "Ok_push.png"}, {480, 250}, [this] { okSelector(); });
-    on(result_).addText(systemMessage(hatched ? "MessageHatch_Ok" : "MessageHatch_Fail"), {546, 368},
+    on(result_).addText(systemMessage(outcome_.isSkin() ? "MessageHatch_Ok" : "MessageHatch_Fail"), {546, 368},
                         {.size = 26, .box = {272, 96}, .align = TextAlign::Left});
-    if (const ZoItemReference* reward = shop::findDefinition(rewardID_)) {
-        addCountLabel(on(result_).addSprite(reward->getInvenIconFile(), {334, 368}), hatched ? 0 : kConsolationCount);
+    if (const ZoItemReference* reward = shop::findDefinition(outcome_.itemID)) {
+        addCountLabel(on(result_).addSprite(reward->getInvenIconFile(), {334, 368}), outcome_.getCount());
     }
 }
 
@@ -104,22 +102,22 @@ void ShopHatchLayer::hatchLightRemoveScheduler() {
 void ShopHatchLayer::setResult() {
     suspense_->setVisible(false);
     result_->setVisible(true);
-    playSound(shop::isSkin(rewardID_) ? soundKey::hatch_success : soundKey::hatch_fail);
+    playSound(outcome_.isSkin() ? soundKey::hatch_success : soundKey::hatch_fail);
 }
 
 void ShopHatchLayer::okSelector() {
     owner_->makeNewAtInven();
     owner_->updateShopList();
     ConfirmLayer::okSelector();
-    if (shop::isSkin(rewardID_)) owner_->requestSkinData(rewardID_, SkinDownload::AfterPurchase);
+    if (outcome_.isSkin()) owner_->requestSkinData(outcome_.itemID, SkinDownload::AfterPurchase);
 }
 
 // Only now does the reward count toward the achievements, whose banner would have given it away.
 void ShopHatchLayer::onExit() {
-    if (shop::isSkin(rewardID_)) {
-        shop::inventory().checkSkinItemBuy(rewardID_);
+    if (outcome_.isSkin()) {
+        shop::inventory().checkSkinItemBuy(outcome_.itemID);
     } else {
-        shop::inventory().checkUtilItemBuyCount(rewardID_, kConsolationCount);
+        shop::inventory().checkUtilItemBuyCount(outcome_.itemID, outcome_.getCount());
     }
 }
 

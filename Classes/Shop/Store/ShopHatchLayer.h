@@ -1,17 +1,17 @@
 #pragma once
 
 #include "Architect/Popups/ConfirmLayer.h"
+#include "Shop/Store/Hatch.h"
 
 namespace nubbo {
 
 class ProgressBar;
 class ShopScene;
-class ZoItemShop;
 
 /// Shows what a hatch held: the egg shakes, a light flashes, and there is the reward, which is in the bag already.
 class ShopHatchLayer : public ConfirmLayer {
 public:
-    void Initialize(ShopScene* owner, const ZoItemShop& entry, int rewardID);
+    void Initialize(ShopScene* owner, const ZoItemShop& entry, HatchOutcome outcome);
 
     void okSelector() override;
 
@@ -30,7 +30,7 @@ private:
     void setResult();
 
     ShopScene* owner_ = nullptr;
-    int rewardID_ = 0;
+    HatchOutcome outcome_;
     Ref<Action> shaking_;
     Ref<Action> bursting_;
 

@@ -287,7 +287,7 @@ TEST_F(Store, TheHatchKeepsItsOddsFromSecondToSecond) {
     std::map<int, double> shares;
     for (int draw = 0; draw < kDraws; ++draw) {
         game->skipTime(1);
-        shares[drawHatch(*egg)] += 1.0 / kDraws;
+        shares[drawHatch(*egg).itemID] += 1.0 / kDraws;
     }
     EXPECT_NEAR(shares[HATCH_SKIN_DINO], 0.2, 0.02);
     EXPECT_NEAR(shares[ITEM_MAGNET], 0.8 * 0.4, 0.03);
