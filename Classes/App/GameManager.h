@@ -109,8 +109,8 @@ public:
     void finishGame();
 
     /// The title has been through its server requests in this launch; until then it loads behind the boot picture.
-    bool getFirstRunDone() const { return firstRunDone_; }
-    void setFirstRunDone(bool done) { firstRunDone_ = done; }
+    bool getFirstRunDone() const { return firstRunCheckDone_; }
+    void setFirstRunDone(bool done) { firstRunCheckDone_ = done; }
     /// What the selection screen remembers from one visit to the next. It is kept here so that it ends with the game.
     struct SelectMemory {
         bool firstRunDone = false;
@@ -156,7 +156,7 @@ private:
     SceneHistory history_;
     /// The current state's own scene, once it has been made.
     Weak<Scene> screen_;
-    bool firstRunDone_ = false;
+    bool firstRunCheckDone_ = false;
     SelectMemory selectMemory_;
     bool finishing_ = false;
 
