@@ -117,19 +117,19 @@ TEST_F(SelectTest, AnInterruptedSlideOrSwipeStillSettles) {
 }
 
 TEST_F(SelectTest, EachKindOfButtonLeadsItsOwnWay) {
-    const std::pair<int, SceneState> cases[] = {{0, SCENE_CUT_CHAPTER_OPENING},
-                                                {5, SCENE_NORMAL_STAGE},
-                                                {kBoss, SCENE_CUT_BEFORE_BOSS},
-                                                {14, SCENE_NORMAL_STAGE},
-                                                {kHardBoss, SCENE_CUT_BEFORE_BOSS}};
-    for (const auto& [stage, screen] : cases) {
+    const std::tuple<int, int, SceneState> cases[] = {{0, 0, SCENE_CUT_CHAPTER_OPENING},
+                                                      {1, 5, SCENE_NORMAL_STAGE},
+                                                      {0, kBoss, SCENE_CUT_BEFORE_BOSS},
+                                                      {2, 14, SCENE_NORMAL_STAGE},
+                                                      {0, kHardBoss, SCENE_CUT_BEFORE_BOSS}};
+    for (const auto& [chapter, stage, screen] : cases) {
         start();
         openAllChapters();
         enter();
-        next();
+        for (int page = 0; page < chapter; ++page) next();
         tapStage(stage);
         EXPECT_EQ(game->scene(), screen) << stage;
-        EXPECT_EQ(PlayManager::get()->getCurrentChapterID(), 1);
+        EXPECT_EQ(PlayManager::get()->getCurrentChapterID(), chapter);
         EXPECT_EQ(PlayManager::get()->getCurrentStageID(), stage);
     }
 }
