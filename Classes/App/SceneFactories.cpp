@@ -10,6 +10,7 @@
 #include "Menu/CutScene/CutScene.h"
 #include "Play/Boss/Boss1/Boss1Scene.h"
 #include "Play/Boss/Boss2/Boss2Scene.h"
+#include "Play/Boss/Boss4/Boss4Scene.h"
 #include "Play/Boss/Boss5/Boss5Scene.h"
 #include "Play/Screens/BlitzScreen/BlitzScene.h"
 #include "Play/Screens/NormalStageScreen/NormalStageScene.h"
@@ -38,6 +39,7 @@ const std::map<SceneState, Factory> kFactories = {
     {SCENE_NOTICE, plain<NoticeScene>}, {SCENE_ACHIEVE, plain<AchieveScene>},
     {SCENE_SHOP, plain<ShopScene>},     {SCENE_NORMAL_STAGE, plain<NormalStageScene>},
     {SCENE_BOSS1, plain<Boss1Scene>},   {SCENE_BOSS2, plain<Boss2Scene>},
+    {SCENE_BOSS4, plain<Boss4Scene>},
     {SCENE_BOSS5, plain<Boss5Scene>},
     {SCENE_BLITZ, plain<BlitzScene>},
     {SCENE_CREDIT, plain<CreditScene>},

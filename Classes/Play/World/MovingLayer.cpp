@@ -118,9 +118,13 @@ void MovingLayer::playAndDelete(ScaledSprite* sprite, std::string_view animation
     sprite->run(sequence(animate(animation), call([this, sprite] { deleteItemSprite(sprite); })));
 }
 
+Ref<Action> MovingLayer::riseOfEatenCandy() {
+    return CCMoveByInPixels::actionWithDuration(kCandyRiseSeconds, {0, kCandyRise * posScale()});
+}
+
 void MovingLayer::playCandyEaten(ScaledSprite* sprite, const tileObject* object) {
     playAndDelete(sprite, "anim_item_candy_eat");
-    sprite->run(CCMoveByInPixels::actionWithDuration(kCandyRiseSeconds, {0, kCandyRise * posScale()}));
+    sprite->run(riseOfEatenCandy());
     showWorth(*sprite, object);
 }
 

@@ -34,6 +34,9 @@ public:
     /// To the scroll `point.x`, with everything from there on in its place again.
     virtual void moveToRepairPoint(Vec2 /*point*/) {}
 
+    /// What a candy does while it pops.
+    static Ref<Action> riseOfEatenCandy();
+
 protected:
     /// The columns that the design canvas shows.
     static constexpr int kWindowColumns = 15;

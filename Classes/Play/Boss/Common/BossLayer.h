@@ -53,6 +53,7 @@ protected:
     static constexpr int kBossTag = 0;
     /// For entering and leaving.
     static constexpr float kTravelSeconds = 2;
+    static constexpr int kDebrisPieces = 4;
 
     // What a fight supplies
 
@@ -87,6 +88,9 @@ protected:
     void setHP(int hp);
     void removeHPBar();
     void shakeCharacter();
+    /// The first and the last step of a defeat, for a boss that has its own in between (BossLayerDefeat.cpp).
+    void markBeaten();
+    void setEndState();
 
     // Projectiles and effects (BossLayerSprites.cpp)
 
@@ -101,10 +105,10 @@ protected:
     void deleteItemSprite(Node* child);
     /// Stops what the sprite does, plays an animation once, and takes the sprite away.
     void playAndDelete(ScaledSprite* sprite, std::string_view animation);
-    /// Blows a sprite up, with four pieces of debris whose animations are `debris` + "_1" to "_4".
-    void explode(ScaledSprite* sprite, int explodingTag, const char* debris);
-    void addDebris(const Node& source, int tag, const char* debris);
-    /// Registers those four, from the series `frames` + "_01" to "_04".
+    /// Blows a sprite up, with pieces of debris whose animations are `debris` + "_1", "_2" and so on.
+    void explode(ScaledSprite* sprite, int explodingTag, const char* debris, int pieces = kDebrisPieces);
+    void addDebris(const Node& source, int tag, const char* debris, int pieces = kDebrisPieces);
+    /// Registers four of those, from the series `frames` + "_01" to "_04".
     static void addDebrisAnimations(const char* debris, const char* frames);
     /// Sends a bullet straight off the screen, at an angle counted upwards from the right.
     static void shootAtAngle(ScaledSprite* bullet, float degrees, float pixelsPerSecond);
@@ -145,7 +149,6 @@ private:
     // BossLayerDefeat.cpp
     void addExplosion(Vec2 place);
     void makeExplodeEffect();
-    void setEndState();
 
     SpritePool pool_;
     std::vector<Ref<Node>> swept_;

@@ -14,12 +14,15 @@ constexpr int kExplosionsBeforeLeaving = 2;
 
 }  // namespace
 
-void BossLayer::clearPlaying() {
+void BossLayer::markBeaten() {
     bossState_ = BOSS_STATE_DYING;
     // A fight has one outcome: from here on nothing can hurt the hero.
     beaten_ = true;
     hero_->setNubboPlayingState(NUBBO_STATE_ENDING);
+}
 
+void BossLayer::clearPlaying() {
+    markBeaten();
     bossSprite_->stopAllActions();
     playIdle();
     removeHPBar();

@@ -11,11 +11,6 @@
 #include "Play/PlayManager/PlayManager.h"
 
 namespace nubbo {
-namespace {
-
-constexpr int kDebrisPieces = 4;
-
-}  // namespace
 
 void BossLayer::deleteItemSprite(Node* child) {
     if (!child || child->getParent() != this) return;
@@ -31,15 +26,15 @@ void BossLayer::playAndDelete(ScaledSprite* sprite, std::string_view animation) 
     sprite->run(sequence(animate(animation), call([this, sprite] { deleteItemSprite(sprite); })));
 }
 
-void BossLayer::explode(ScaledSprite* sprite, int explodingTag, const char* debris) {
+void BossLayer::explode(ScaledSprite* sprite, int explodingTag, const char* debris, int pieces) {
     sprite->setTag(explodingTag);
     playAndDelete(sprite, "ANIM_EXPLODE_1");
-    addDebris(*sprite, explodingTag, debris);
+    addDebris(*sprite, explodingTag, debris, pieces);
     ParticleManager::get()->makeParticleSystem(PARTICLE_BOMB, this, sprite, hero_, true);
 }
 
-void BossLayer::addDebris(const Node& source, int tag, const char* debris) {
-    for (int piece = 1; piece <= kDebrisPieces; ++piece) {
+void BossLayer::addDebris(const Node& source, int tag, const char* debris, int pieces) {
+    for (int piece = 1; piece <= pieces; ++piece) {
         playAndDelete(spawn(tag, source.getPosition(), source.getZOrder()), format("%s_%d", debris, piece));
     }
 }
