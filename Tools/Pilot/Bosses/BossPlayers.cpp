@@ -1,4 +1,5 @@
 #include "Drive/DriveOptions.h"
+#include "Pilot/Bosses/Boss4Player.h"
 #include "Pilot/Bosses/Boss5Player.h"
 #include "Pilot/Bosses/BossPlayer.h"
 
@@ -6,6 +7,7 @@ namespace tools {
 
 std::unique_ptr<BossPlayer> makeBossPlayer(int chapter) {
     switch (chapter) {
+        case 4: return std::make_unique<Boss4Player>();
         case 5: return std::make_unique<Boss5Player>();
         default: throw DriveError("chapter " + std::to_string(chapter) + " has no boss player");
     }
