@@ -1,9 +1,11 @@
 # Shared by ./play and ./test: installs what is missing, builds and bakes. Sourced from the project's root.
 
-# Installs the packages of packages.txt that this machine lacks.
+# install_packages [checks]: installs the packages of packages.txt that this machine lacks.
 install_packages() {
     local wanted installed missing
-    wanted=$(grep -vE '^\s*(#|$)' packages.txt | sort -u)
+    local last='/^\[checks\]/'
+    [ "${1:-}" != checks ] || last='$'
+    wanted=$(sed -n "1,${last}p" packages.txt | grep -vE '^\s*(#|\[|$)' | sort -u)
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian: install the equivalents of packages.txt yourself." >&2
         return

@@ -54,6 +54,17 @@ void BlockLayer::Initialize(PlayScene* scene) {
     MovingLayer::Initialize(scene);
     mapLoad(false);
     fillLayer();
+    extendToWindowEdge();
+}
+
+// A window wider than the canvas shows a strip left of the map, where the first column's terrain goes on, as a picture.
+void BlockLayer::extendToWindowEdge() {
+    for (int y = 1; const MapTile* tile = getTile(0, y); ++y) {
+        if (!tile->sprite || !isBlockTile(tile->objectSourceID)) continue;
+        for (float x = tile->sprite->getX() - tileSize_; x > -tileSize_ / 2; x -= tileSize_) {
+            addChild(pool_.getScaledSprite(tile->object->fileName))->setPosition({x, tile->sprite->getY()});
+        }
+    }
 }
 
 void BlockLayer::mapLoad(bool next) {
@@ -132,6 +143,7 @@ void BlockLayer::reset(bool next) {
     mapLoad(next);
     setPosition({});
     restartCellsFrom(0);
+    extendToWindowEdge();
 }
 
 void BlockLayer::moveToRepairPoint(Vec2 point) {

@@ -102,6 +102,7 @@ private:
 
     // BlockLayer.cpp
     void fillColumn(int x, int rows);
+    void extendToWindowEdge();
     void showCell(MapTile& tile);
     void paceStreaming(int farColumn);
     void restartCellsFrom(int firstColumn);
