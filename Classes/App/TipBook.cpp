@@ -36,7 +36,9 @@ const tipObject* TipBook::getTip(int chapterIndex) const {
 }
 
 const tipObject* TipBook::getBossTip(int chapterIndex) const {
-    return chapterIndex >= 0 && chapterIndex < std::ssize(bossTips_) ? &bossTips_[chapterIndex] : nullptr;
+    const bool exists =
+        chapterIndex >= 0 && chapterIndex < std::ssize(bossTips_) && !bossTips_[chapterIndex].image.empty();
+    return exists ? &bossTips_[chapterIndex] : nullptr;
 }
 
 }  // namespace nubbo

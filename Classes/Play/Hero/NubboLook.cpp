@@ -42,7 +42,8 @@ constexpr Poses kTankHead{"ANIM_NUBBO_TANK_WALK_HEAD", "ANIM_NUBBO_TANK_JUMP_HEA
 /// By form.
 constexpr Poses kShells[] = {
     {},
-    {"ANIM_NUBBO_ROCKET_WALK", "ANIM_NUBBO_ROCKET_JUMP_PRE", "ANIM_NUBBO_ROCKET_JUMP_ING", "ANIM_NUBBO_ROCKET_JUMP_END"},
+    {"ANIM_NUBBO_ROCKET_WALK", "ANIM_NUBBO_ROCKET_JUMP_PRE", "ANIM_NUBBO_ROCKET_JUMP_ING",
+     "ANIM_NUBBO_ROCKET_JUMP_END"},
     {"ANIM_NUBBO_TANK_WALK", "ANIM_NUBBO_TANK_JUMP_PRE", "ANIM_NUBBO_TANK_JUMP_ING", "ANIM_NUBBO_TANK_JUMP_END"},
     {"ANIM_NUBBO_VISION_BLUE_WALK", "ANIM_NUBBO_VISION_BLUE_JUMP_PRE", "ANIM_NUBBO_VISION_BLUE_JUMP_ING",
      "ANIM_NUBBO_VISION_BLUE_JUMP_END"},
@@ -125,15 +126,25 @@ void Nubbo::setGhostly(bool ghostly) {
     }
 }
 
-void Nubbo::makeAnimHead() { loop(look_.headAnimSprite, headPosesOf(*this, look_.eating).loop(jumpingState_)); }
+void Nubbo::makeAnimHead() {
+    loop(look_.headAnimSprite, headPosesOf(*this, look_.eating).loop(jumpingState_));
+}
 
-void Nubbo::makeAnimNormalBody() { loop(look_.bodyAnimSprite, kBody.loop(jumpingState_)); }
+void Nubbo::makeAnimNormalBody() {
+    loop(look_.bodyAnimSprite, kBody.loop(jumpingState_));
+}
 
-void Nubbo::makeAnimOuter() { loop(look_.outerSprite, kShells[itemState_].loop(jumpingState_)); }
+void Nubbo::makeAnimOuter() {
+    loop(look_.outerSprite, kShells[itemState_].loop(jumpingState_));
+}
 
-void Nubbo::makeAnimNormalFlyingBody() { loop(look_.bodyAnimSprite, "ANIM_NUBBO_NORM_FLYING_BODY_ING"); }
+void Nubbo::makeAnimNormalFlyingBody() {
+    loop(look_.bodyAnimSprite, "ANIM_NUBBO_NORM_FLYING_BODY_ING");
+}
 
-void Nubbo::makeAnimNormalFlyingHead() { loop(look_.propellerSprite, "ANIM_NUBBO_NORM_FLYING_HEAD_ING"); }
+void Nubbo::makeAnimNormalFlyingHead() {
+    loop(look_.propellerSprite, "ANIM_NUBBO_NORM_FLYING_HEAD_ING");
+}
 
 void Nubbo::changeFrameAnimation() {
     const bool withPropeller = canFly() && jumpingState_ != JUMPING_GROUND;
@@ -179,6 +190,8 @@ void Nubbo::makeAnimTakeOff() {
 }
 
 void Nubbo::makeAnimFlightStart() {
+    // A hero that sets off in mid-air, as after a repair, still has its standing head.
+    makeAnimHead();
     look_.propellerSprite->setVisible(true);
     leadIn(look_.bodyAnimSprite, "ANIM_NUBBO_NORM_FLYING_BODY_PRE", [this] { makeAnimNormalFlyingBody(); });
     leadIn(look_.propellerSprite, "ANIM_NUBBO_NORM_FLYING_HEAD_PRE", [this] { makeAnimNormalFlyingHead(); });

@@ -30,6 +30,10 @@ constexpr float kGunHeight = 20;
 constexpr float kBodyMiddle = -30;
 /// From here the gun reaches a beam panel, whose beam passes overhead.
 constexpr float kBelowBeam = 42;
+constexpr float kBeamPanelStartX = 1060;
+/// How far from their stop the beam panels are when it is time to take cover.
+constexpr float kLastWarning = 40;
+constexpr float kClearOfBeam = 110;
 constexpr float kInLine = 44;
 /// A sprite that moves further than this in a frame has come back from the pool as something else.
 constexpr float kFastest = 30;
@@ -45,9 +49,25 @@ const Node* findNearest(const Boss5Layer& fight, std::initializer_list<Tag> tags
     return nearest;
 }
 
+/// Between the two beams, or where they would be.
+std::optional<float> getHeightBetweenBeams(const Boss5Layer& fight) {
+    const Node* panel = findNearest(fight, {kBeamPanel});
+    const float stopX = designToWindow(Vec2{kBeamPanelStartX, 0}).x - tuning().BOSS_5_PHASE_2_BEAM_PANNEL_MOVE_X;
+    if (!panel || panel->getX() > stopX + kLastWarning * posScale()) return std::nullopt;
+
+    const float upper = tuning().BOSS_5_PHASE_2_BEAM_PANNEL_1_FIXED_Y;
+    const float lower = tuning().BOSS_5_PHASE_2_BEAM_PANNEL_2_FIXED_Y;
+    const bool isUpper = windowToDesign(panel->getPosition()).y > (upper + lower) / 2;
+    return panel->getY() + ((isUpper ? lower - upper : upper - lower) / 2 - kBodyMiddle) * posScale();
+}
+
 float getWantedHeight(const Boss5Layer& fight, const Node* target) {
     const float s = posScale();
-    if (const Node* ruby = findNearest(fight, {kRuby})) return ruby->getY() - kBodyMiddle * s;
+    const Node* ruby = findNearest(fight, {kRuby});
+    const Node* panel = findNearest(fight, {kBeamPanel});
+    if (ruby && (!panel || std::abs(panel->getY() - ruby->getY()) > kClearOfBeam * s))
+        return ruby->getY() - kBodyMiddle * s;
+    if (const auto between = getHeightBetweenBeams(fight)) return *between;
     if (target && target->hasTag(kBeamPanel)) return target->getY() - kBelowBeam * s;
     if (const Node* item = findNearest(fight, {kLaserItem, kMissileItem, kCandy}))
         return item->getY() - kBodyMiddle * s;
@@ -78,19 +98,12 @@ std::vector<Boss5Player::Danger> Boss5Player::findDangers(const PlayScene& scene
     std::vector<Danger> dangers;
     const auto earlier = std::exchange(places_, {});
     for (const Ref<Node>& child : fight.getChildren()) {
-        const bool isPanel = child->hasTag(kBeamPanel);
-        if (!hurtsHero(*child) && !child->hasTag(kFaintLaser) && !isPanel) continue;
+        // A beam turns round too soon to be foreseen; the wanted height keeps clear of it.
+        if (child->hasTag(kBeam) || (!hurtsHero(*child) && !child->hasTag(kFaintLaser))) continue;
         const Vec2 place = places_[child.get()] = child->getPosition();
         const auto was = earlier.find(child.get());
         const Vec2 step = was == earlier.end() ? Vec2{} : place - was->second;
-        if (std::hypot(step.x, step.y) > kFastest * posScale()) continue;
-        // A panel that comes in or sweeps stands for its beam.
-        if (!isPanel) {
-            dangers.push_back({getBox(*child), step});
-        } else if (step.x <= 0) {
-            dangers.push_back(
-                {{0, place.x, place.y - kMargin * posScale(), place.y + kMargin * posScale()}, {0, step.y}});
-        }
+        if (std::hypot(step.x, step.y) < kFastest * posScale()) dangers.push_back({getBox(*child), step});
     }
 
     const ItemLayer2& items = *scene.getItemLayer();

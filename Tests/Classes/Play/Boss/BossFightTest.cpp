@@ -1,0 +1,149 @@
+// What holds for every boss.
+#include <algorithm>
+
+#include "Classes/Play/Boss/BossTest.h"
+#include "Play/PlayManager/PlayManager.h"
+#include "Play/UI/Popups/ClearLayer.h"
+#include "Play/UI/Popups/GameOverLayer.h"
+#include "Play/UI/Popups/PauseLayer.h"
+
+namespace nubbo {
+namespace {
+
+using tools::BossPlayer;
+using tools::Driver;
+using tools::playFight;
+
+class BossFight : public BossTest, public testing::WithParamInterface<int> {
+protected:
+    static constexpr double kToTheEnd = 300;
+
+    /// A fresh player goes on for that long, or until the boss is beaten.
+    void playFor(double seconds) {
+        playFight(*game_, *tools::makeBossPlayer(GetParam()), seconds, [] { return boss().isOver(); });
+    }
+    static bool isStopped() { return scene().getPlayState() == PLAY_STATE_STOPPED; }
+
+    /// Plays to the boss's defeat, with an interruption every few seconds and whenever the boss's state changes.
+    void playInterrupted(const std::function<void()>& interrupt) {
+        for (int round = 0; !boss().isOver(); ++round) {
+            ASSERT_LT(round, 200) << "the fight does not end";
+            if (isStopped()) repair();
+            interrupt();
+            const BossState state = boss().getBossState();
+            playFight(*game_, *tools::makeBossPlayer(GetParam()), std::min(0.3 + 0.7 * round, 7.3),
+                      [state] { return boss().getBossState() != state; });
+        }
+    }
+
+    template <class Popup>
+    static auto count() {
+        return std::ranges::count_if(scene().getChildren(),
+                                     [](const Ref<Node>& child) { return dynamic_cast<Popup*>(child.get()); });
+    }
+    /// Waits long enough for a second popup to come, if one is going to.
+    void expectOnly(Outcome outcome) {
+        untilStopped();
+        game_->wait(6);
+        EXPECT_EQ(count<ClearLayer>(), outcome == Outcome::Won ? 1 : 0);
+        EXPECT_EQ(count<GameOverLayer>(), outcome == Outcome::Lost ? 1 : 0);
+        EXPECT_EQ(count<PauseLayer>(), 0);
+        EXPECT_THAT(game_->audio().loops(), testing::IsEmpty());
+    }
+};
+
+TEST_P(BossFight, ThePlayerWinsWithTheFullGradeInAFewMinutes) {
+    for (const int stage : {Driver::kBoss, Driver::kHardBoss}) {
+        SCOPED_TRACE(stage);
+        game_.reset();
+        enterFight(GetParam(), stage);
+        const auto result = playFight(*game_, *tools::makeBossPlayer(GetParam()));
+        ASSERT_TRUE(result.isWon());
+        EXPECT_GE(result.seconds, 40);
+        EXPECT_LE(result.seconds, 180);
+        EXPECT_EQ(result.rubies, 3);
+        EXPECT_GE(result.score, PlayManager::get()->getCurrentStageObject()->gradeCandy);
+    }
+}
+
+TEST_P(BossFight, DoingNothingDoesNotWin) {
+    enterFight(GetParam());
+    BossPlayer idle;
+    EXPECT_FALSE(playFight(*game_, idle).isWon());
+}
+
+TEST_P(BossFight, DeathsAndRepairsLeaveTheBossAsItWas) {
+    enterFight(GetParam());
+    playInterrupted([this] {
+        die();
+        if (boss().isOver()) return;
+        const BossState state = boss().getBossState();
+        const int hp = boss().getHP();
+        expectOnly(Outcome::Lost);
+        repair();
+        EXPECT_EQ(boss().getBossState(), state);
+        EXPECT_EQ(boss().getHP(), hp);
+    });
+    if (isStopped()) repair();
+    expectOnly(Outcome::Won);
+}
+
+TEST_P(BossFight, APauseHoldsEverythingStill) {
+    const auto places = [] {
+        std::vector<float> all;
+        for (const Ref<Node>& child : boss().getChildren()) all.insert(all.end(), {child->getX(), child->getY()});
+        return all;
+    };
+    enterFight(GetParam());
+    playInterrupted([&] {
+        pause();
+        // The hero may be dying, or the boss just beaten.
+        if (scene().getPlayState() != PLAY_STATE_PAUSED) return;
+        const auto before = places();
+        game_->wait(2);
+        EXPECT_EQ(places(), before);
+        EXPECT_THAT(game_->audio().loops(), testing::IsEmpty());
+        resume();
+    });
+    expectOnly(Outcome::Won);
+}
+
+TEST_P(BossFight, ABeatenBossCanNeitherBePausedNorKillTheHero) {
+    enterFight(GetParam());
+    playFor(kToTheEnd);
+    ASSERT_TRUE(boss().isOver());
+    pause();
+    EXPECT_EQ(scene().getPlayState(), PLAY_STATE_PLAYING);
+    expectOnly(Outcome::Won);
+}
+
+TEST_P(BossFight, RestartingAndQuittingAtAnyMomentLeaveNothingBehind) {
+    for (const double seconds : {0.5, 2.5, 4.2, 7.0, 12.0, 35.0}) {
+        for (const bool dead : {false, true}) {
+            SCOPED_TRACE(testing::Message() << seconds << (dead ? " s, dead" : " s, paused"));
+            const auto leaveAfterPlaying = [&](const char* button) {
+                playFor(seconds);
+                if (!isStopped()) dead || hero().getLifeState() == LIFE_DEAD ? die() : pause();
+                choose(button);
+            };
+            enterFight(GetParam());
+            const int fullHP = boss().getHP();
+
+            leaveAfterPlaying("Restart.png");
+            untilPlaying();
+            EXPECT_EQ(boss().getBossState(), BOSS_STATE_ENTERING);
+            EXPECT_EQ(boss().getHP(), fullHP);
+
+            leaveAfterPlaying("Quit.png");
+            game_->until("another screen",
+                         [this] { return game_->scene() < SCENE_BOSS1 || game_->scene() > SCENE_BOSS5; });
+            game_->until(game_->scene());
+            EXPECT_THAT(game_->audio().loops(), testing::IsEmpty());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter, BossFight, testing::Values(5), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace nubbo

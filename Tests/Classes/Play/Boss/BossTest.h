@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Classes/Play/HeroTest.h"
+#include "Pilot/Bosses/BossPlayer.h"
+#include "Play/Boss/Common/BossLayer.h"
+#include "Play/Boss/Common/BossScene.h"
+
+namespace nubbo {
+
+/// The shipped fights.
+class BossTest : public HeroTest {
+protected:
+    using Outcome = tools::FightResult::Outcome;
+
+    /// Launches the game if need be, and returns when the hero has just started to run.
+    void enterFight(int chapter, int stage = tools::Driver::kBoss) {
+        if (!game_) game_.emplace();
+        game_->stage(chapter, stage);
+        untilPlaying();
+    }
+    static BossLayer& boss() { return *tools::getBossScene().getBossLayer(); }
+
+    void die() {
+        hero().makeNubboDead();
+        untilStopped();
+    }
+    /// From the game-over popup, with a kit that the player is given for it.
+    void repair() {
+        choose("Repair.png");
+        inventory().increaseRepairCount(1);
+        untilPlaying();
+    }
+};
+
+}  // namespace nubbo
