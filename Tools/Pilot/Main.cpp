@@ -1,6 +1,6 @@
+#include <CLI/CLI.hpp>
 #include <json/json.h>
 
-#include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "Core/Format.h"
@@ -35,8 +35,8 @@ int check(const DriveOptions& options, StageNumber only, bool asJson) {
         const std::string name = engine::format("%d-%02d", number.chapter, number.stage);
         entries.append(toJson(report));
         if (!asJson) {
-            std::cout << engine::format("%s  %d half stars  %5d candies  %5.1f s  slack %d", name.c_str(), report.halfStars,
-                                        report.score, report.seconds, report.slackFrames)
+            std::cout << engine::format("%s  %d half stars  %5d candies  %5.1f s  slack %d", name.c_str(),
+                                        report.halfStars, report.score, report.seconds, report.slackFrames)
                       << std::endl;
         }
         for (const std::string& fault : report.faults) std::cerr << name << ": " << fault << '\n';
@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     DriveOptions options;
     app.add_flag("--allow-missing", options.allowMissing, "List missing content instead of failing on it");
+    app.add_option("--seed", options.seed, "Gives other dice, and so other boss fights");
     StageNumber number;
     bool asJson = false;
 

@@ -26,6 +26,7 @@ public:
     /// Shows what has come near the window, and takes away what has left it.
     virtual void fillLayer() {}
     void update(float seconds) override;
+    const std::vector<Ref<MapTile>>& getShownTiles() const { return shownTiles_; }
 
     /// Takes this layer's part of the scene's map; with `next`, of the piece that follows.
     virtual void mapLoad(bool /*next*/) {}

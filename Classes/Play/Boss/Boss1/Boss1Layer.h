@@ -28,6 +28,9 @@ public:
     static void getAnimCacheTextureList(std::vector<loaderTextureInfo>* list);
     static void makeAnimationCacheWithLoadedTexture();
 
+    static bool isBombOnGround(const Node& child) { return child.getTag() >= kBlackBomb && child.getTag() <= kRedBomb; }
+    /// The rubies dropped so far.
+    int getStarCount() const { return starCount_; }
     bool isBlueBombExplode() const { return blueBombExploded_; }
     /// Answers true for a hit only with `shake`, which is set in the beam's first frame.
     bool checkNubboLaserCollision(ScaledSprite* laser, bool shake);
@@ -35,8 +38,6 @@ public:
 
 private:
     enum Part { kBoard, kBody, kHead, kPartCount };
-
-    static bool isBombOnGround(const Node& child) { return child.getTag() >= kBlackBomb && child.getTag() <= kRedBomb; }
 
     // Boss1Layer.cpp
     void initBoss() override;
