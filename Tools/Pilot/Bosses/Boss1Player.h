@@ -11,7 +11,9 @@ namespace tools {
 class Boss1Player : public BossPlayer {
 public:
     /// One that spares the blue bombs wins more slowly, and earns an achievement.
-    explicit Boss1Player(bool sparesBlueBombs = false) : sparesBlueBombs_(sparesBlueBombs) {}
+    enum class BlueBombs { Shoot, Spare };
+
+    explicit Boss1Player(BlueBombs blueBombs = BlueBombs::Shoot) : sparesBlueBombs_(blueBombs == BlueBombs::Spare) {}
 
     Hands decide(const nubbo::PlayScene& scene) override;
 

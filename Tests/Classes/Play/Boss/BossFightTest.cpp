@@ -143,7 +143,7 @@ TEST_P(BossFight, RestartingAndQuittingAtAnyMomentLeaveNothingBehind) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapter, BossFight, testing::Values(5), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Chapter, BossFight, testing::Values(1, 5), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace nubbo
