@@ -47,14 +47,18 @@ protected:
 };
 
 TEST_F(Boss1, EachTankLevelDoesItsOwnDamageAndTheLaserDoesSoEveryFrame) {
-    for (const int level : {1, 2, 3}) {
+    const auto damageOfOneShot = [this](int level) {
         enterAsTank(level);
         pressAction();
         game_->wait(1);
-        if (level == 1) EXPECT_EQ(damage(), tune().BOSS_1_BULLET_LV_1_DAMAGE);
-        if (level == 2) EXPECT_EQ(damage(), tune().BOSS_1_BULLET_LV_2_DAMAGE);
-        if (level == 3) EXPECT_NEAR(damage() / tune().BOSS_1_BULLET_LV_3_DAMAGE, 34, 1);
-    }
+        return static_cast<float>(damage());
+    };
+    const float first = damageOfOneShot(1);
+    EXPECT_EQ(first, tune().BOSS_1_BULLET_LV_1_DAMAGE);
+    const float second = damageOfOneShot(2);
+    EXPECT_EQ(second, tune().BOSS_1_BULLET_LV_2_DAMAGE);
+    const float laser = damageOfOneShot(3);
+    EXPECT_NEAR(laser / tune().BOSS_1_BULLET_LV_3_DAMAGE, 34, 1);
 }
 
 TEST_F(Boss1, ABombThatIsRunIntoHurtsAndDoesNotBurst) {

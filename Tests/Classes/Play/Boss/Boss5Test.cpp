@@ -26,7 +26,6 @@ protected:
 
     static Boss5Layer& fight() { return static_cast<Boss5Layer&>(boss()); }
     static HeroWeapons& weapons() { return fight().getWeapons(); }
-    static Tuning& tune() { return const_cast<Tuning&>(tuning()); }
     static int count(Tag tag) {
         return static_cast<int>(
             std::ranges::count_if(fight().getChildren(), [tag](const Ref<Node>& child) { return child->hasTag(tag); }));

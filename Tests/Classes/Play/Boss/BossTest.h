@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
+
 #include "Classes/Play/HeroTest.h"
 #include "Pilot/Bosses/BossPlayer.h"
 #include "Play/Boss/Common/BossLayer.h"
 #include "Play/Boss/Common/BossScene.h"
+#include "Play/PlayManager/Tuning.h"
 
 namespace nubbo {
 
@@ -19,6 +22,11 @@ protected:
         untilPlaying();
     }
     static BossLayer& boss() { return *tools::getBossScene().getBossLayer(); }
+    static Tuning& tune() { return const_cast<Tuning&>(tuning()); }
+    static int countSprites(int tag) {
+        return static_cast<int>(
+            std::ranges::count_if(boss().getChildren(), [tag](const Ref<Node>& child) { return child->hasTag(tag); }));
+    }
 
     void die() {
         hero().makeNubboDead();
@@ -29,6 +37,12 @@ protected:
         choose("Repair.png");
         inventory().increaseRepairCount(1);
         untilPlaying();
+    }
+    void expectAwardAtDeath(int deaths, int achievement) {
+        for (int earlier = 1; earlier < deaths; ++earlier) scene().increaseDeathCount();
+        EXPECT_FALSE(hasEarned(achievement));
+        die();
+        EXPECT_TRUE(hasEarned(achievement));
     }
 };
 
