@@ -30,8 +30,8 @@ template <class Visit>
 void forEachBullet(const Nubbo& hero, Visit visit) {
     const std::vector<Ref<ScaledSprite>>& bullets = hero.getBulletList();
     for (std::size_t i = 0; i < bullets.size();) {
-        const Ref<ScaledSprite> bullet = bullets[i];
-        visit(bullet.get());
+        ScaledSprite* bullet = bullets[i].get();
+        visit(bullet);
         if (i < bullets.size() && bullets[i] == bullet) ++i;
     }
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <utility>
 
 namespace bake::art {
@@ -54,9 +53,15 @@ DrawOptions readDrawOptions(const Statement& draw) {
     return options;
 }
 
-std::vector<std::string> splitAt(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    for (const auto piece : std::views::split(text, separator)) pieces.emplace_back(piece.begin(), piece.end());
+/// Splits a text at a character, or a list of words at a word. Empty pieces are left out.
+template <class Sequence, class Separator>
+std::vector<Sequence> splitAt(const Sequence& whole, const Separator& separator) {
+    std::vector<Sequence> pieces;
+    for (auto start = whole.begin(); start != whole.end();) {
+        const auto end = std::find(start, whole.end(), separator);
+        if (end != start) pieces.emplace_back(start, end);
+        start = end == whole.end() ? end : end + 1;
+    }
     return pieces;
 }
 
@@ -143,9 +148,7 @@ private:
 
     void pose(const std::vector<Part*>& parts, std::span<const std::string> words, const Scope& scope,
               const Place& place) {
-        for (const auto piece : std::views::split(words, std::string(";"))) {
-            const std::span<const std::string> clause(piece.begin(), piece.end());
-            if (clause.empty()) continue;
+        for (const std::span<const std::string> clause : splitAt(words, ";")) {
             for (Part* part : parts) {
                 part->isPosed = true;
                 if (clause[0] == "paint")
