@@ -146,8 +146,9 @@ std::vector<Job> planArt(Inputs& inputs) {
         if (product.kind == ProductKind::Preview && inputs.folders().contactSheets.empty()) continue;
         std::string key;
         for (const std::string& recipe : product.recipes) key += recipe + '\n';
-        jobs.push_back({path, [path = path, recipes = product.recipes](JobFiles& files) { bakeProduct(files, path, recipes); },
-                        key, true});
+        jobs.push_back(
+            {path, [path = path, recipes = product.recipes](JobFiles& files) { bakeProduct(files, path, recipes); },
+             key, true});
     }
     return jobs;
 }

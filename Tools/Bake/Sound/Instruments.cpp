@@ -75,7 +75,8 @@ struct KeyEvent {
     int velocity;  ///< 0 lets the key go, and so sorts before a new press at the same time.
     int key;
 
-    auto operator<=>(const KeyEvent&) const = default;  // NOLINT(modernize-use-nullptr): it mistakes the generated "!= 0"
+    auto operator<=>(const KeyEvent&) const =
+        default;  // NOLINT(modernize-use-nullptr): it mistakes the generated "!= 0"
 };
 
 }  // namespace
