@@ -42,7 +42,7 @@ TEST_F(CreditTest, TheHeroRunsUnharmedForTheWholeRollHoweverThePlayerTaps) {
 TEST_F(CreditTest, BackClosesAnAlertFirstAndThenLeavesOnce) {
     start();
     game->screen(SCENE_CREDIT);
-    GameManager::get()->showAlert("Hello");
+    GameManager::get()->showOkCancelAlert("Sure?", kNoAlertTag, nullptr);
     game->wait(0.5);
     game->back();
     game->wait(0.5);

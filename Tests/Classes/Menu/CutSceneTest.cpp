@@ -4,7 +4,6 @@
 #include "Files/Files.h"
 #include "Graphics/SpriteFrameCache.h"
 #include "Menu/CutScene/CutPage.h"
-#include "Play/PlayManager/PlayManager.h"
 #include "Scene/Director.h"
 
 namespace nubbo {
@@ -156,17 +155,17 @@ TEST_F(CutSceneTest, SkippedCutScenesAndBossesLeaveNoTraceInTheHistory) {
     GameManager::get()->backScreen();
     game->until(SCENE_SELECT);
 
-    enter(3, SCENE_CUT_BEFORE_BOSS);
+    enter(5, SCENE_CUT_BEFORE_BOSS);
     game->tapFrame(kSkip);
-    EXPECT_EQ(history(), withTop(SCENE_BOSS3));
+    game->until(SCENE_BOSS5);
+    EXPECT_EQ(history(), withTop(SCENE_BOSS5));
 
-    enter(1, SCENE_CUT_AFTER_BOSS);
+    enter(5, SCENE_CUT_AFTER_BOSS);
     EXPECT_EQ(history(), withTop(SCENE_CUT_AFTER_BOSS));
     game->tapFrame(kSkip);
+    EXPECT_TRUE(GameManager::get()->getSelectMemory().isBossClear);
     game->until(SCENE_SELECT);
     EXPECT_EQ(history(), atSelection);
-    game->wait(2);
-    EXPECT_EQ(PlayManager::get()->getCurrentChapterID(), 1) << "the selection moves on from a beaten boss";
 }
 
 TEST_F(CutSceneTest, SkippingDuringTheClosingWaitEndsItOnce) {
