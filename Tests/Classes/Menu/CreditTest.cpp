@@ -10,19 +10,12 @@ using namespace testing;
 
 class CreditTest : public MenuTest {
 protected:
-    void start(const tools::DriveOptions& options = {}) {
-        launch(options);
-        game->prepare();
-        menu::progress().setDailyBonusCleared();
-        game->screen(SCENE_SELECT);
-    }
-
     static CreditScene& scene() { return dynamic_cast<CreditScene&>(*Director::get().getRunningScene()); }
 };
 
 TEST_F(CreditTest, TheHeroRunsUnharmedForTheWholeRollHoweverThePlayerTaps) {
     for (const Size window : {Size{960, 640}, Size{800, 480}, Size{2400, 1080}}) {
-        start({.size = window});
+        launchOnSelection({.size = window});
         game->screen(SCENE_CREDIT);
         EXPECT_THAT(game->texts(), ElementsAre(AllOf(HasSubstr("FreeType"), HasSubstr("Nanum"), HasSubstr("TimGM6mb"))));
 
@@ -40,7 +33,7 @@ TEST_F(CreditTest, TheHeroRunsUnharmedForTheWholeRollHoweverThePlayerTaps) {
 }
 
 TEST_F(CreditTest, BackClosesAnAlertFirstAndThenLeavesOnce) {
-    start();
+    launchOnSelection();
     game->screen(SCENE_CREDIT);
     GameManager::get()->showOkCancelAlert("Sure?", kNoAlertTag, nullptr);
     game->wait(0.5);
@@ -59,7 +52,7 @@ TEST_F(CreditTest, BackClosesAnAlertFirstAndThenLeavesOnce) {
 }
 
 TEST_F(CreditTest, TheMailToSupportCarriesTheInstallsId) {
-    start();
+    launchOnSelection();
     game->screen(SCENE_CREDIT);
     game->tapFrame("Mail.png");
 
@@ -72,7 +65,7 @@ TEST_F(CreditTest, TheMailToSupportCarriesTheInstallsId) {
 
 TEST_F(CreditTest, AnEmptyTextIsReportedAndTheGameGoesBack) {
     replaceInPackage("Credit/Quib_credit.zoz", "");
-    start({.allowMissing = true});
+    launchOnSelection({.allowMissing = true});
     game->load(SCENE_CREDIT);
     game->until(SCENE_SELECT);
     EXPECT_THAT(game->missing(), Contains(HasSubstr("Quib_credit")));

@@ -19,16 +19,9 @@ constexpr SceneState kParts[] = {SCENE_CUT_CHAPTER_OPENING, SCENE_CUT_BEFORE_BOS
 
 class CutSceneTest : public MenuTest {
 protected:
-    void start(const tools::DriveOptions& options = {}) {
-        launch(options);
-        game->prepare();
-        menu::progress().setDailyBonusCleared();
-        game->screen(SCENE_SELECT);
-    }
-
     /// Chapters count from 1.
-    void enter(int chapter, SceneState part) {
-        game->selectStage(chapter, 1);
+    void enter(int chapter, SceneState part, int stage = 1) {
+        game->selectStage(chapter, stage);
         GameManager::get()->startScreen(part, true);
         game->until(part);
     }
@@ -59,7 +52,7 @@ class StoryTest : public CutSceneTest, public WithParamInterface<Language> {};
 TEST_P(StoryTest, EveryCutScenePlaysToItsEndAndLeadsOn) {
     const bool korean = GetParam() == Language::Korean;
     // One language runs on the half-size art.
-    start({.size = korean ? Size{800, 480} : Size{960, 640}, .language = GetParam()});
+    launchOnSelection({.size = korean ? Size{800, 480} : Size{960, 640}, .language = GetParam()});
 
     for (int chapter = 1; chapter <= 5; ++chapter) {
         for (const SceneState part : kParts) {
@@ -118,7 +111,7 @@ TEST(CutSceneScriptTest, TheChefHasLinesOfHisOwnAndGapsCountAsEmpty) {
 
 TEST_F(CutSceneTest, TheLastLineHidesTheSkipButtonAndOneMoreTapEndsASecondLater) {
     replaceInPackage(kScriptFile, R"({"scene": [{"script": [{"name": "Who", "contents": "one"}, {"contents": "two"}]}]})");
-    start();
+    launchOnSelection();
     enter(1, SCENE_CUT_CHAPTER_OPENING);
     EXPECT_TRUE(shows(kSkip));
     EXPECT_EQ(countStartingWith("profile_arrow"), 1);
@@ -140,7 +133,7 @@ TEST_F(CutSceneTest, TheLastLineHidesTheSkipButtonAndOneMoreTapEndsASecondLater)
 }
 
 TEST_F(CutSceneTest, SkippedCutScenesAndBossesLeaveNoTraceInTheHistory) {
-    start();
+    launchOnSelection();
     const std::vector<SceneState> atSelection = history();
     const auto withTop = [&](SceneState top) {
         std::vector<SceneState> states = atSelection;
@@ -155,7 +148,7 @@ TEST_F(CutSceneTest, SkippedCutScenesAndBossesLeaveNoTraceInTheHistory) {
     GameManager::get()->backScreen();
     game->until(SCENE_SELECT);
 
-    enter(5, SCENE_CUT_BEFORE_BOSS);
+    enter(5, SCENE_CUT_BEFORE_BOSS, tools::Driver::kBoss);
     game->tapFrame(kSkip);
     game->until(SCENE_BOSS5);
     EXPECT_EQ(history(), withTop(SCENE_BOSS5));
@@ -171,7 +164,7 @@ TEST_F(CutSceneTest, SkippedCutScenesAndBossesLeaveNoTraceInTheHistory) {
 TEST_F(CutSceneTest, SkippingDuringTheClosingWaitEndsItOnce) {
     // A scene of one line keeps its skip button to the end.
     replaceInPackage(kScriptFile, R"({"scene": [{"script": [{"contents": "only"}]}]})");
-    start();
+    launchOnSelection();
     enter(1, SCENE_CUT_CHAPTER_OPENING);
     const size_t depth = history().size();
 
@@ -184,7 +177,7 @@ TEST_F(CutSceneTest, SkippingDuringTheClosingWaitEndsItOnce) {
 }
 
 TEST_F(CutSceneTest, TheEndingHoldsOnePageAtATimeAndIgnoresTapsWhileItMoves) {
-    start();
+    launchOnSelection();
     const std::vector<SceneState> atSelection = history();
     enter(5, SCENE_CUT_AFTER_BOSS);
     const int lastPage = scene().getSceneCount() - 1;
@@ -218,7 +211,7 @@ TEST_F(CutSceneTest, TheEndingHoldsOnePageAtATimeAndIgnoresTapsWhileItMoves) {
 TEST_F(CutSceneTest, AnUnusableScriptIsReportedAndTheGameGoesOn) {
     for (const char* script : {"{\"scene\": [", "", "[]", R"({"scene": [{}, {}, {}]})"}) {
         replaceInPackage(kScriptFile, script);
-        start({.allowMissing = true});
+        launchOnSelection({.allowMissing = true});
         for (const SceneState part : kParts) {
             game->selectStage(1, 1);
             GameManager::get()->startScreen(part, true);

@@ -32,6 +32,14 @@ protected:
         game.emplace(options);
     }
 
+    /// With no popup in the way.
+    void launchOnSelection(const tools::DriveOptions& options = {}) {
+        launch(options);
+        game->prepare();
+        menu::progress().setDailyBonusCleared();
+        game->screen(SCENE_SELECT);
+    }
+
     /// The next launch, and its requests, go to this address.
     static void useService(const std::string& address) { platform().settings["service"] = address; }
 
