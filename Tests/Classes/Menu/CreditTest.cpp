@@ -17,7 +17,8 @@ TEST_F(CreditTest, TheHeroRunsUnharmedForTheWholeRollHoweverThePlayerTaps) {
     for (const Size window : {Size{960, 640}, Size{800, 480}, Size{2400, 1080}}) {
         launchOnSelection({.size = window});
         game->screen(SCENE_CREDIT);
-        EXPECT_THAT(game->texts(), ElementsAre(AllOf(HasSubstr("FreeType"), HasSubstr("Nanum"), HasSubstr("TimGM6mb"))));
+        EXPECT_THAT(game->texts(),
+                    ElementsAre(AllOf(HasSubstr("FreeType"), HasSubstr("Nanum"), HasSubstr("TimGM6mb"))));
 
         for (int halfSecond = 0; halfSecond < 65; ++halfSecond) {
             game->tap(halfSecond % 3 ? 200 : 700, 300);

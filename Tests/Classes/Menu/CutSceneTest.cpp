@@ -1,9 +1,8 @@
-#include "Menu/CutScene/CutScene.h"
-
 #include "Classes/Menu/MenuTest.h"
 #include "Files/Files.h"
 #include "Graphics/SpriteFrameCache.h"
 #include "Menu/CutScene/CutPage.h"
+#include "Menu/CutScene/CutScene.h"
 #include "Scene/Director.h"
 
 namespace nubbo {
@@ -110,7 +109,8 @@ TEST(CutSceneScriptTest, TheChefHasLinesOfHisOwnAndGapsCountAsEmpty) {
 }
 
 TEST_F(CutSceneTest, TheLastLineHidesTheSkipButtonAndOneMoreTapEndsASecondLater) {
-    replaceInPackage(kScriptFile, R"({"scene": [{"script": [{"name": "Who", "contents": "one"}, {"contents": "two"}]}]})");
+    replaceInPackage(kScriptFile,
+                     R"({"scene": [{"script": [{"name": "Who", "contents": "one"}, {"contents": "two"}]}]})");
     launchOnSelection();
     enter(1, SCENE_CUT_CHAPTER_OPENING);
     EXPECT_TRUE(shows(kSkip));
