@@ -20,7 +20,7 @@ constexpr float kSecondsToSwitch = 0.42f;
 /// In design pixels.
 constexpr float kSafeReach = Boss4Layer::kMagnetReach + Boss4Layer::kWeightReach - 20;
 /// After that long it takes the win as it is.
-constexpr int kPatienceSeconds = 200;
+constexpr int kPatienceSeconds = 240;
 
 const Boss4Layer& getFight(const PlayScene& scene) {
     return static_cast<const Boss4Layer&>(*static_cast<const BossScene&>(scene).getBossLayer());

@@ -128,10 +128,11 @@ TEST_P(BossFight, RestartingAndQuittingAtAnyMomentLeaveNothingBehind) {
             };
             enterFight(GetParam());
             const int fullHP = boss().getHP();
+            const BossState firstState = boss().getBossState();
 
             leaveAfterPlaying("Restart.png");
             untilPlaying();
-            EXPECT_EQ(boss().getBossState(), BOSS_STATE_ENTERING);
+            EXPECT_EQ(boss().getBossState(), firstState);
             EXPECT_EQ(boss().getHP(), fullHP);
 
             leaveAfterPlaying("Quit.png");
@@ -143,7 +144,7 @@ TEST_P(BossFight, RestartingAndQuittingAtAnyMomentLeaveNothingBehind) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapter, BossFight, testing::Values(1, 5), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Chapter, BossFight, testing::Values(1, 4, 5), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace nubbo
