@@ -108,8 +108,9 @@ TEST_F(Boss4, EachHazardHurtsOneOfStandingAndJumping) {
         float secondsLater;
         bool jumpingIsSafe;
     };
-    for (const Case& test : {Case{kBombs, kNoAttack, kBomb, 360, 0, true}, Case{kWeights, kRockets, kRocket, 300, 0, false},
-                             Case{kWeights, kLaser, kIdleBeam, 960, 0.7f, true}}) {
+    for (const Case& test :
+         {Case{kBombs, kNoAttack, kBomb, 360, 0, true}, Case{kWeights, kRockets, kRocket, 300, 0, false},
+          Case{kWeights, kLaser, kIdleBeam, 960, 0.7f, true}}) {
         for (const bool jumps : {false, true}) {
             SCOPED_TRACE(testing::Message() << "tag " << test.hazard << (jumps ? ", jumping" : ", standing"));
             enterWaves(test.kind, test.attack);
@@ -153,7 +154,8 @@ TEST_F(Boss4, HasteQuickensTheBeltAndTheMagnetItemDrawsCandyButNotRubies) {
     untilAt(kStar, 900);
     const float x = find(kStar)->getX();
     game_->step(30);
-    EXPECT_NEAR(x - find(kStar)->getX(), (tuning().BOSS_4_BELT_RUNNING_VELOCITY + tuning().HASTE_ITEM_VELOCITY_ADD) / 2, 1);
+    EXPECT_NEAR(x - find(kStar)->getX(), (tuning().BOSS_4_BELT_RUNNING_VELOCITY + tuning().HASTE_ITEM_VELOCITY_ADD) / 2,
+                1);
 
     tune().BOSS_4_ITEM_STAR_FREQ = 0;
     tune().BOSS_4_ITEM_LAR_CANDY_FREQ = 1;
@@ -199,7 +201,8 @@ TEST_F(Boss4, TheQuickWinIsAwardedUpTo120Seconds) {
     for (const int seconds : {121, 120}) {
         enterWaves(kWeights, kNoAttack);
         // The explosions take a second and a half.
-        game_->until("the time", [seconds] { return scene().getElapsedSeconds() == seconds - 1; }, 130);
+        game_->until(
+            "the time", [seconds] { return scene().getElapsedSeconds() == seconds - 1; }, 130);
         fight().clearPlaying();
         untilStopped();
         ASSERT_EQ(scene().getElapsedSeconds(), seconds);
@@ -210,7 +213,8 @@ TEST_F(Boss4, TheQuickWinIsAwardedUpTo120Seconds) {
 TEST_F(Boss4, TheThirtiethDeathAndTheFifthMinuteAreAwarded) {
     enterWaves(kWeights, kNoAttack);
     for (int deaths = 1; deaths < 30; ++deaths) scene().increaseDeathCount();
-    game_->until("the time", [] { return scene().getElapsedSeconds() == 299; }, 310);
+    game_->until(
+        "the time", [] { return scene().getElapsedSeconds() == 299; }, 310);
     EXPECT_FALSE(hasEarned(ACHIEVE_BOSS4_DEATHS_30));
     EXPECT_FALSE(hasEarned(ACHIEVE_BOSS4_LONG));
     game_->wait(1);
