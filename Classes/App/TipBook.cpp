@@ -37,7 +37,7 @@ const tipObject* TipBook::getTip(int chapterIndex) const {
 
 const tipObject* TipBook::getBossTip(int chapterIndex) const {
     const bool exists =
-        chapterIndex >= 0 && chapterIndex < std::ssize(bossTips_) && !bossTips_[chapterIndex].image.empty();
+        chapterIndex >= 0 && chapterIndex < std::ssize(bossTips_) && !bossTips_[chapterIndex].text.empty();
     return exists ? &bossTips_[chapterIndex] : nullptr;
 }
 
