@@ -6,6 +6,7 @@
 
 #include "App/AppDelegate.h"
 #include "Common/TempDir.h"
+#include "Common/Stopwatch.h"
 #include "Core/BackgroundWork.h"
 #include "Core/Format.h"
 #include "Core/Report.h"
@@ -84,7 +85,9 @@ void Driver::relaunch() {
 void Driver::frame() {
     if (!BackgroundWork::waitForAll(kBackgroundWorkSeconds)) throw DriveError("a transfer or a load never finished");
     if (!inBackground_) java().deliverAnswers();
+    const Stopwatch stopwatch;
     Director::get().step();
+    if (frameWatcher_) frameWatcher_(stopwatch.getSeconds());
     checkContent();
     if (!platform().fatalError.empty() && !options_.allowMissing) throw DriveError(platform().fatalError);
 }

@@ -58,6 +58,8 @@ public:
     void until(nubbo::SceneState screen, double seconds = kPatienceSeconds);
     void untilFrame(const std::string& frameName, double seconds = kPatienceSeconds);
     void untilText(const std::string& text, double seconds = kPatienceSeconds);
+    /// From now on, tells after each frame how many real seconds its logic took.
+    void watchFrames(std::function<void(double seconds)> watcher) { frameWatcher_ = std::move(watcher); }
     /// Moves the calendar on without running a frame.
     void skipTime(double seconds) { device_.clock().skip(seconds); }
 
@@ -131,6 +133,7 @@ private:
     std::unique_ptr<nubbo::AppDelegate> application_;
     /// Where each finger is, in window pixels.
     std::map<int, engine::Vec2> fingers_;
+    std::function<void(double)> frameWatcher_;
     bool inBackground_ = false;
     unsigned monkeyRuns_ = 0;
 };
