@@ -1,6 +1,6 @@
+#include <CLI/CLI.hpp>
 #include <json/json.h>
 
-#include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "Bench/Bench.h"

@@ -70,7 +70,9 @@ void measureLoading(const Subject& subject, SceneFigures& figures) {
     game.watchFrames({});
 }
 
-void enterEndless(Driver& game) { game.screen(SCENE_BLITZ); }
+void enterEndless(Driver& game) {
+    game.screen(SCENE_BLITZ);
+}
 
 /// No player lasts for half an hour, so here the hero cannot be hurt and is lifted over whatever stops it.
 void runEndless(Driver& game, int seconds) {

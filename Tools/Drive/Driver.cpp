@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "App/AppDelegate.h"
-#include "Common/TempDir.h"
 #include "Common/Stopwatch.h"
+#include "Common/TempDir.h"
 #include "Core/BackgroundWork.h"
 #include "Core/Format.h"
 #include "Core/Report.h"
@@ -107,7 +107,8 @@ void Driver::until(const std::string& what, const std::function<bool()>& done, d
         if (framesLeft <= 0) {
             std::string showing(sceneStateName(scene()));
             for (const std::string& text : texts()) showing += ", \"" + text + "\"";
-            throw DriveError(format("waited %g s in vain for %s (on show: %s)", seconds, what.c_str(), showing.c_str()));
+            throw DriveError(
+                format("waited %g s in vain for %s (on show: %s)", seconds, what.c_str(), showing.c_str()));
         }
         frame();
     }
