@@ -35,6 +35,13 @@ void ItemLayer2::setVisionMode(bool on, int level) {
     }
 }
 
+// A boss fight goes on from where the hero fell, with all it had. A battery that came back would feed the boss, and a
+// ruby would count twice.
+bool ItemLayer2::returnsAfterRepair(const MapTile& tile) const {
+    const bool countsOnce = tile.objectSourceID == OBJECT_BATTERY || tile.objectSourceID == OBJECT_RUBY;
+    return !scene_->isBossScene() || !countsOnce || tile.state == TILE_SHOWN || tile.state == TILE_PENDING;
+}
+
 void ItemLayer2::removeRubys() {
     for (const Ref<MapTile>& tile : shownTiles_) {
         if (tile->objectSourceID == OBJECT_RUBY) tile->state = TILE_USED;

@@ -45,6 +45,7 @@ public:
 
 private:
     void showObject(MapTile& tile, const tileObject& object) override;
+    bool returnsAfterRepair(const MapTile& tile) const override;
     bool isRevealed(int hiddenCandyId) const { return visionMode_ && visionLevel_ >= visionLevelToSee(hiddenCandyId); }
 
     // ItemLayer2Contacts.cpp

@@ -3,20 +3,20 @@
 #include "Architect/PixelActions.h"
 #include "Core/Format.h"
 #include "Play/Boss/Boss2/Boss2Layer.h"
+#include "Play/Boss/Boss2/Boss2Shots.h"
 #include "Play/PlayManager/ParticleManager/ParticleManager.h"
 #include "Play/PlayManager/Tuning.h"
 
 namespace nubbo {
+
+using namespace boss2;
+
 namespace {
 
 // On the design canvas.
 constexpr Vec2 kMarkerPlace{430, 435};
 constexpr Vec2 kSmokePlace{101, 252};
-constexpr Vec2 kRocketStart{172, 279};
-constexpr Vec2 kRocketTarget{2533, 1236};
-constexpr float kRocketFlight = 2550;
 constexpr Vec2 kTrailOffset{-40, -10};
-constexpr Vec2 kBulletStart{266, 234};
 
 /// Keeps a rocket's trail behind it, and ends the trail when the rocket has exploded or gone back to the pool.
 class Trail : public Action {
@@ -42,8 +42,10 @@ void Boss2Layer::setRandomAttackInterval() {
                       tune.BOSS_2_ATTACK_INTERVAL_1_FREQ, tune.BOSS_2_ATTACK_INTERVAL_2_FREQ);
 }
 
+Boss2Layer::Tag Boss2Layer::getRandomAttackID() { return rollChance(tuning().BOSS_2_BULLET_FREQ) ? kBullet : kRocket; }
+
 void Boss2Layer::attack() {
-    if (rollChance(tuning().BOSS_2_BULLET_FREQ)) {
+    if (getRandomAttackID() == kBullet) {
         shootBullet();
     } else {
         shootRocket();
@@ -74,12 +76,12 @@ void Boss2Layer::shootRocket() {
 void Boss2Layer::makeRocket() {
     spawn(kRemains, designToWindow(kSmokePlace), 1)->run(animate("ANIM_BOSS_2_ROCKET_SMOKE"));
 
-    const float seconds = kRocketFlight * posScale() / tuning().BOSS_2_ROCKET_SPEED;
+    const float rocketDuration = kRocketFlight * posScale() / tuning().BOSS_2_ROCKET_SPEED;
     ScaledSprite* rocket = spawn(kRocket, designToWindow(kRocketStart), 1);
     rocket->run(animateForever("ANIM_BOSS_2_ROCKET_WARHEAD"));
-    rocket->run(CCMoveToInPixels::actionWithDuration(seconds, designToWindow(kRocketTarget)));
+    rocket->run(CCMoveToInPixels::actionWithDuration(rocketDuration, designToWindow(kRocketTarget)));
     if (Node* trail = ParticleManager::get()->makeParticleSystem(PARTICLE_MISSILE, this, rocket)) {
-        trail->run(make<Trail>(rocket, seconds));
+        trail->run(make<Trail>(rocket, rocketDuration));
     }
 
     setRandomAttackInterval();

@@ -55,6 +55,7 @@ private:
 
     // Boss2Attacks.cpp
     void setRandomAttackInterval();
+    static Tag getRandomAttackID();
     void attack();
     /// Pays for an attack and starts it on every part but the right arm. False when the boss cannot afford it.
     bool beginAttack(int cost, const char* animations);

@@ -13,10 +13,7 @@ class Boss1 : public BossTest {
 protected:
     /// On a bare floor, with a tank that never runs out.
     void enterAsTank(int level = 1) {
-        game_.emplace(
-            tools::DriveOptions{.maps = {{"Chapter1/13", "tag boss\ngrade 1\npieces 1"}, {"Boss1/01", "run 60"}}});
-        enterFight(1);
-        inventory().setTankPlayLevel(level);
+        enterOnPiece(1, "run 60", level);
         tune().TANK_ITEM_1_DURATION = tune().TANK_ITEM_2_DURATION = tune().TANK_ITEM_3_DURATION = 999;
         becomeForm(ITEM_STATE_TANK);
         game_->until("the fight", [] { return boss().getBossState() == BOSS_STATE_FIGHTING; });
@@ -126,8 +123,9 @@ TEST_F(Boss1, SparingTheBlueBombsIsRewardedButTooSlowForTheQuickWin) {
 }
 
 TEST_F(Boss1, TheLaserWinsWithinAMinuteButSetsBlueBombsOff) {
-    enterFight(1);
+    game_.emplace().prepare();
     inventory().setTankPlayLevel(3);
+    enterFight(1);
     ASSERT_TRUE(tools::playFight(*game_, *tools::makeBossPlayer(1)).isWon());
     EXPECT_TRUE(hasEarned(ACHIEVE_BOSS1_QUICK));
     EXPECT_FALSE(hasEarned(ACHIEVE_BOSS1_NO_BLUE_BLAST));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/Play/HeroTest.h"
+#include "Core/Format.h"
 #include "Pilot/Bosses/BossPlayer.h"
 #include "Play/Boss/Common/BossLayer.h"
 #include "Play/Boss/Common/BossScene.h"
@@ -20,6 +21,14 @@ protected:
         if (!game_) game_.emplace();
         game_->stage(chapter, stage);
         untilPlaying();
+    }
+    /// In a new game, in which each of the fight's four pieces is this one.
+    void enterOnPiece(int chapter, const std::string& piece, int tankLevel = 1) {
+        tools::DriveOptions options;
+        for (int number = 1; number <= 4; ++number) options.maps[format("Boss%d/%02d", chapter, number)] = piece;
+        game_.emplace(options).prepare();
+        inventory().setTankPlayLevel(tankLevel);
+        enterFight(chapter);
     }
     static BossLayer& boss() { return *tools::getBossScene().getBossLayer(); }
     static Tuning& tune() { return const_cast<Tuning&>(tuning()); }
