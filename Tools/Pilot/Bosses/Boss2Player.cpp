@@ -59,10 +59,14 @@ void watch(const BossLayer& fight, const Weapon& weapon, std::vector<Sighting>& 
 Hands Boss2Player::decide(const PlayScene& scene) {
     using namespace boss2;
     const Weapon weapons[] = {
-        {Boss2Layer::kBullet, "ANIM_BOSS_2_HUNTER_GUN_SHOOT_7_PRE", "Boss_Hunter_bullet.png", kBulletStart,
-         {tuning().BOSS_2_BULLET_SPEED, 0}, 3},
-        {Boss2Layer::kRocket, "ANIM_BOSS_2_HUNTER_ROCKET_SHOOT_7_PRE", "Boss_Hunter_rocket_warhead_00.png", kRocketStart,
-         (kRocketTarget - kRocketStart) * (tuning().BOSS_2_ROCKET_SPEED / kRocketFlight), 1},
+        {Boss2Layer::kBullet,
+         "ANIM_BOSS_2_HUNTER_GUN_SHOOT_7_PRE",
+         "Boss_Hunter_bullet.png",
+         kBulletStart,
+         {tuning().BOSS_2_BULLET_SPEED, 0},
+         3},
+        {Boss2Layer::kRocket, "ANIM_BOSS_2_HUNTER_ROCKET_SHOOT_7_PRE", "Boss_Hunter_rocket_warhead_00.png",
+         kRocketStart, (kRocketTarget - kRocketStart) * (tuning().BOSS_2_ROCKET_SPEED / kRocketFlight), 1},
     };
     std::vector<Sighting> sightings = lookAtMap(scene);
     for (const Weapon& weapon : weapons) watch(*static_cast<const BossScene&>(scene).getBossLayer(), weapon, sightings);

@@ -42,7 +42,9 @@ void Boss2Layer::setRandomAttackInterval() {
                       tune.BOSS_2_ATTACK_INTERVAL_1_FREQ, tune.BOSS_2_ATTACK_INTERVAL_2_FREQ);
 }
 
-Boss2Layer::Tag Boss2Layer::getRandomAttackID() { return rollChance(tuning().BOSS_2_BULLET_FREQ) ? kBullet : kRocket; }
+Boss2Layer::Tag Boss2Layer::getRandomAttackID() {
+    return rollChance(tuning().BOSS_2_BULLET_FREQ) ? kBullet : kRocket;
+}
 
 void Boss2Layer::attack() {
     if (getRandomAttackID() == kBullet) {
@@ -97,11 +99,10 @@ void Boss2Layer::checkRocketCollision(ScaledSprite* rocket) {
 void Boss2Layer::shootBullet() {
     if (!beginAttack(tuning().BOSS_2_BULLET_HP, "ANIM_BOSS_2_HUNTER_GUN_SHOOT")) return;
     const auto fire = [this] { return call([this] { makeBullet(); }); };
-    parts_[kRightArm]->run(sequence(animate("ANIM_BOSS_2_HUNTER_GUN_SHOOT_7_PRE"), fire(),
-                                    animate("ANIM_BOSS_2_HUNTER_GUN_SHOOT_7_1"), fire(),
-                                    animate("ANIM_BOSS_2_HUNTER_GUN_SHOOT_7_2"), fire(),
-                                    animate("ANIM_BOSS_2_HUNTER_GUN_SHOOT_7_LAST"),
-                                    call([this] { returnToBossWalk(); })));
+    parts_[kRightArm]->run(
+        sequence(animate("ANIM_BOSS_2_HUNTER_GUN_SHOOT_7_PRE"), fire(), animate("ANIM_BOSS_2_HUNTER_GUN_SHOOT_7_1"),
+                 fire(), animate("ANIM_BOSS_2_HUNTER_GUN_SHOOT_7_2"), fire(),
+                 animate("ANIM_BOSS_2_HUNTER_GUN_SHOOT_7_LAST"), call([this] { returnToBossWalk(); })));
     playSound(soundKey::attack_gun);
 }
 
@@ -109,7 +110,8 @@ void Boss2Layer::makeBullet() {
     ScaledSprite* bullet = spawn(kBullet, designToWindow(kBulletStart), -1);
     bullet->setFrame("Boss_Hunter_bullet.png");
     const float targetX = 2 * screenSize().width;
-    bullet->run(CCMoveToInPixels::actionWithDuration(targetX / tuning().BOSS_2_BULLET_SPEED, {targetX, bullet->getY()}));
+    bullet->run(
+        CCMoveToInPixels::actionWithDuration(targetX / tuning().BOSS_2_BULLET_SPEED, {targetX, bullet->getY()}));
     setRandomAttackInterval();
 }
 

@@ -60,7 +60,8 @@ TEST_F(Boss2, BatteriesThatTheHeroLeavesRefillTheHunterUpToHisMost) {
     enterOn("|..........b.b.b\n|\n|\n|");
     useOnly(kRocket);
     untilWindUp();
-    game_->until("a refill", [] { return boss().getHP() == tune().BOSS_2_MAX_HP; }, 3);
+    game_->until(
+        "a refill", [] { return boss().getHP() == tune().BOSS_2_MAX_HP; }, 3);
     for (int frame = 0; frame < 60; ++frame) {
         game_->step();
         ASSERT_LE(boss().getHP(), tune().BOSS_2_MAX_HP);
