@@ -85,10 +85,10 @@ enum SkinAbility : int {
 
     /// Seconds of double candy after a repair.
     SKIN_ABILITY_DOUBLE_AFTER_REPAIR = 20,
-    /// The reach of a small magnet that runs along with another item.
+    /// A free magnet that runs along with another item. It has the usual reach, whatever the value.
     SKIN_ABILITY_MAGNET_WITH_CLOUD = 21,
     SKIN_ABILITY_MAGNET_WITH_DOUBLE = 22,
-    /// The chance, from 0 to 1, of a heart when a form ends.
+    /// The chance, from 0 to 1, of a heart just after each transformation.
     SKIN_ABILITY_HEAL_AFTER_FORM = 23,
 };
 
