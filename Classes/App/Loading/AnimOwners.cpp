@@ -7,6 +7,7 @@
 #include "Menu/Title/MainAnimLayer.h"
 #include "Play/Boss/Boss1/Boss1Layer.h"
 #include "Play/Boss/Boss2/Boss2Layer.h"
+#include "Play/Boss/Boss3/Boss3Layer.h"
 #include "Play/Boss/Boss4/Boss4Layer.h"
 #include "Play/Boss/Boss5/Boss5Layer.h"
 #include "Play/Hero/Nubbo.h"
@@ -55,6 +56,7 @@ const std::map<AnimOwner, AnimOwnerHooks> kOwners = {
     {AnimOwner::Items, kWithEndless<ItemLayer2>},
     {AnimOwner::Boss1, kPlain<Boss1Layer>},
     {AnimOwner::Boss2, kPlain<Boss2Layer>},
+    {AnimOwner::Boss3, kPlain<Boss3Layer>},
     {AnimOwner::Boss4, kPlain<Boss4Layer>},
     {AnimOwner::Boss5, kPlain<Boss5Layer>},
     {AnimOwner::Tutorial, kPlain<TutorialLayer>},

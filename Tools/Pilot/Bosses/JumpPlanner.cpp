@@ -79,7 +79,7 @@ std::vector<Sighting> lookAtMap(const PlayScene& scene) {
             if (box.left > screenSize().width) continue;
             const float ownSpeed = id == OBJECT_MOVING_BOMB ? tuning().OBSTACLE_BOMB_MOVING_VELOCITY : 0;
             sightings.push_back(
-                {box, {-scene.getNubbo()->getCharacterBaseVelocity() - ownSpeed, 0}, worthOf(id), !isObstacle(id)});
+                {box, {-scene.getNubbo()->getCharacterBaseVelocity() - ownSpeed, 0}, worthOf(id), !isObstacle(id), id});
         }
     }
     return sightings;
@@ -100,7 +100,7 @@ public:
         const Box picture = Box::around({sprite.getX(), groundY}, sprite.getScaledSize().centre());
         const Box body = picture.shrunk(hero.getBodyMarginX(), hero.getBodyMarginY());
         for (std::size_t index = 0; index < std::min(sightings.size(), kMostSightings); ++index) {
-            const auto& [box, velocity, worth, touchesPicture] = sightings[index];
+            const auto& [box, velocity, worth, touchesPicture, objectId] = sightings[index];
             const Box& own = touchesPicture ? picture : body;
             const float margin = (worth < 0 ? kMargin : -kMargin) * posScale();
             for (int frame = 1; frame <= kHorizon; ++frame) {

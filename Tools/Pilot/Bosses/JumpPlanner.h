@@ -21,6 +21,8 @@ struct Sighting {
     int worth = 0;
     /// Whether it touches the hero's whole picture, and not only its body.
     bool touchesPicture = true;
+    /// What it is in the catalogue, for a player that tells things apart.
+    int objectId = 0;
 };
 
 inline constexpr int kWorthOfHit = -2000;

@@ -20,6 +20,8 @@ public:
     void restart() { attackCounter_ = 0; }
     /// True in the one frame in which the interval is reached, and not again before the next draw.
     bool tick() { return attackCounter_++ == attackInterval_; }
+    /// Whether an attack has long since begun without drawing the next interval.
+    bool isOverdue() const { return attackCounter_ > 3 * attackInterval_; }
 
 private:
     int attackCounter_ = 0;

@@ -144,7 +144,7 @@ TEST_P(BossFight, RestartingAndQuittingAtAnyMomentLeaveNothingBehind) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapter, BossFight, testing::Values(1, 2, 4, 5), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Chapter, BossFight, testing::Values(1, 2, 3, 4, 5), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace nubbo
