@@ -132,7 +132,8 @@ TEST_F(Boss3, CaughtByTheEndInTheMiddleOfAnAttackSheStillLeavesAndHerCurseWearsO
     curse();
     ASSERT_TRUE(neko().getAttack());
     scene().clearBoss();
-    game_->until("her departure", [] { return countSprites(kParticleSystemTag) > 0; }, 4);
+    game_->until(
+        "her departure", [] { return countSprites(kParticleSystemTag) > 0; }, 4);
     game_->wait(2);
     EXPECT_EQ(boss().getBossState(), BOSS_STATE_ENDED);
     EXPECT_FALSE(boss().getBossSprite()->isVisible());
