@@ -57,9 +57,10 @@ void Boss3Layer::launchBall() {
 }
 
 void Boss3Layer::moveBall(ScaledSprite* ball) {
-    const float range = kBallRange * posScale();
+    const Vec2 ballMove{-kBallRange * posScale(), 0};
+    const float ballDuration = -ballMove.x / tuning().BOSS_3_BALL_SPEED;
     ball->run(animateForever(inColourOf(*ball, "ANIM_BOSS_3_BALL_%s")));
-    ball->run(sequence(CCMoveByInPixels::actionWithDuration(range / tuning().BOSS_3_BALL_SPEED, {-range, 0}),
+    ball->run(sequence(CCMoveByInPixels::actionWithDuration(ballDuration, ballMove),
                        call([this, ball] { ballSelfDestruct(ball); })));
 }
 

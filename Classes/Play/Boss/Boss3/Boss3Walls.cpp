@@ -41,9 +41,10 @@ float Boss3Layer::getWallSpeed() {
 }
 
 void Boss3Layer::moveWall(ScaledSprite* wall) {
-    const float way = wall->getX() + screenSize().width;
+    const Vec2 wallTarget{-screenSize().width, wall->getY()};
+    const float wallDuration = (wall->getX() - wallTarget.x) / getWallSpeed();
     wall->run(animateForever(inColourOf(*wall, "ANIM_BOSS_3_WALL_%s")));
-    wall->run(CCMoveByInPixels::actionWithDuration(way / getWallSpeed(), {-way, 0}));
+    wall->run(CCMoveToInPixels::actionWithDuration(wallDuration, wallTarget));
 }
 
 void Boss3Layer::checkWallCollision(ScaledSprite* wall) {

@@ -12,9 +12,9 @@ using Attack = Boss3Layer::Attack;
 class Boss3 : public BossTest {
 protected:
     /// On a bare floor, with night vision that never runs out. Neko knows one attack, and no curse.
-    void enterAgainst(Attack attack, int columns = 200) {
+    void enterAgainst(Attack attack, const std::string& floor = "run 200\nfinish") {
         game_.emplace(tools::DriveOptions{
-            .maps = {{"Chapter3/13", "tag boss\ngrade 1\nrun " + std::to_string(columns) + "\nfinish"}}});
+            .maps = {{"Chapter3/13", "tag boss\ngrade 1\n" + floor}}});
         enterFight(3);
         tune().VISION_ITEM_1_DURATION = 999;
         tune().BOSS_3_BALL_FREQ = attack == Attack::Ball;
@@ -141,9 +141,16 @@ TEST_F(Boss3, CaughtByTheEndInTheMiddleOfAnAttackSheStillLeavesAndHerCurseWearsO
     EXPECT_EQ(scene().getPlayState(), PLAY_STATE_PLAYING);
 }
 
+TEST_F(Boss3, SheGivesUpFortyFiveColumnsBeforeTheMapEnds) {
+    enterAgainst(Attack::Ball, "run 70");
+    game_->until("her giving up", [] { return boss().isOver(); });
+    // The scrolling ends a screen and a column before the map does.
+    EXPECT_EQ(hero().getCurrentNubboPositionInMap(), 70 - 16 - 45);
+}
+
 TEST_F(Boss3, OnlyARunThatSheNeverHitIsRewarded) {
     for (const bool invincible : {false, true}) {
-        enterAgainst(Attack::Ball, 60);
+        enterAgainst(Attack::Ball, "run 60\nfinish");
         hero().makeNubboInvincibleState(invincible);
         untilStopped();
         EXPECT_TRUE(scene().getChildByTag(TAG_CLEAR_LAYER));
