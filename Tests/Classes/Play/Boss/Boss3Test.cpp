@@ -13,8 +13,7 @@ class Boss3 : public BossTest {
 protected:
     /// On a bare floor, with night vision that never runs out. Neko knows one attack, and no curse.
     void enterAgainst(Attack attack, const std::string& floor = "run 200\nfinish") {
-        game_.emplace(tools::DriveOptions{
-            .maps = {{"Chapter3/13", "tag boss\ngrade 1\n" + floor}}});
+        game_.emplace(tools::DriveOptions{.maps = {{"Chapter3/13", "tag boss\ngrade 1\n" + floor}}});
         enterFight(3);
         tune().VISION_ITEM_1_DURATION = 999;
         tune().BOSS_3_BALL_FREQ = attack == Attack::Ball;
