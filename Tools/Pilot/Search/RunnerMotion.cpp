@@ -14,9 +14,13 @@ constexpr float kHeroSize = 112;
 constexpr Vec2 kBodyMargin{50, 60};
 constexpr hero::JumpPhase kNoMove{};
 
-int toTile(float pixels) { return static_cast<int>(std::floor(pixels / kTileSize)); }
+int toTile(float pixels) {
+    return static_cast<int>(std::floor(pixels / kTileSize));
+}
 
-float toPixels(int tiles) { return static_cast<float>(tiles) * kTileSize; }
+float toPixels(int tiles) {
+    return static_cast<float>(tiles) * kTileSize;
+}
 
 std::uint64_t combine(std::uint64_t key, std::initializer_list<int> parts) {
     for (const int part : parts) key = key * 131 + static_cast<std::uint64_t>(part);
@@ -48,7 +52,9 @@ bool Runner::wouldAnswer(RouteTouch::Side side) const {
     return form_ == ITEM_STATE_ROCKET ? state_ != JUMPING_GROUND : coolingLeft_ == 0;
 }
 
-std::uint64_t Runner::getOutfit() const { return combine(form_, {visionOn_ * 2 + doorsOpen_, speedUps_ * 4 + rubies_}); }
+std::uint64_t Runner::getOutfit() const {
+    return combine(form_, {visionOn_ * 2 + doorsOpen_, speedUps_ * 4 + rubies_});
+}
 
 std::uint64_t Runner::getKind() const {
     return combine(getOutfit(), {toTile(y_), jumpCount_ * 2 + boosting_, state_ == JUMPING_GROUND});
@@ -57,8 +63,11 @@ std::uint64_t Runner::getKind() const {
 std::uint64_t Runner::getLikeness() const {
     const bool flying = state_ == JUMPING_FLYING || state_ == JUMPING_GLIDING;
     const int progress = flying ? static_cast<int>(flySpeed_ / 3 + 8) : state_ == JUMPING_GROUND ? 0 : moveFrames_ / 3;
-    const int holding = canFly() ? (jumpHeld_ + 11) / 12 : state_ == JUMPING_RISING && !cutShort_ && jumpHeld_ > 2;
-    return combine(getOutfit(), {static_cast<int>(y_) / 14, progress, holding, (actionHeld_ + 15) / 16, state_ * 2 + lastPhase_, jumpCount_ * 4 + floor_, (coolingLeft_ + 9) / 10});
+    // A held jump stays one after the finger lifts: at first it is no higher than a tap, which must not take its place.
+    const bool fullJump = state_ == JUMPING_RISING && !cutShort_ && (lastPhase_ || jumpHeld_ > 2);
+    const int holding = canFly() ? (jumpHeld_ + 11) / 12 : fullJump;
+    return combine(getOutfit(), {static_cast<int>(y_) / 14, progress, holding, (actionHeld_ + 15) / 16,
+                                 state_ * 2 + lastPhase_, jumpCount_ * 4 + floor_, (coolingLeft_ + 9) / 10});
 }
 
 void Runner::step() {
@@ -206,7 +215,9 @@ Box Runner::getBox() const {
     return {left, left + kHeroSize, bottom, bottom + kHeroSize};
 }
 
-Box Runner::getBody() const { return getBox().shrunk(kBodyMargin.x, kBodyMargin.y); }
+Box Runner::getBody() const {
+    return getBox().shrunk(kBodyMargin.x, kBodyMargin.y);
+}
 
 bool Runner::isSolid(int column, int row) const {
     const Course::Block* block = course_->getBlock(column, row);
