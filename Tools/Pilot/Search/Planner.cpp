@@ -21,6 +21,9 @@ constexpr std::size_t kMostAttempts = 700;
 constexpr int kTeamSize = 7;
 /// What a touch must bring in, in hundredths of a candy.
 constexpr int kTouchCost = 60;
+/// What a touch costs on top if an unsteady hand would make something else of it, such as a second jump for a first.
+/// Without this, a team that has come apart would crowd out its like that are still together, and then miss a ruby.
+constexpr int kMisstepCost = 3000;
 /// A ruby that lies this many columns behind the hero has been missed.
 constexpr int kRubyReach = 3;
 
@@ -34,10 +37,11 @@ struct Attempt {
     /// The first one is steady.
     std::array<Runner, kTeamSize> team;
     int touches = 0;
+    int missteps = 0;
     /// Into the planner's list of all touches ever tried; -1 before the first.
     int lastTouch = -1;
 
-    int getWorth() const { return team[0].getScore() * 100 - touches * kTouchCost; }
+    int getWorth() const { return team[0].getScore() * 100 - touches * kTouchCost - missteps * kMisstepCost; }
 };
 
 std::span<const int> lengthsOf(const Runner& runner, Side side) {
@@ -86,6 +90,11 @@ private:
                            [](const Runner& runner) { return runner.getFate() == Runner::Fate::Arrived; });
     }
 
+    bool wouldJumpAlike(const Attempt& attempt) const {
+        return std::all_of(attempt.team.begin(), attempt.team.begin() + std::ssize(hands_),
+                           [&](const Runner& runner) { return runner.wouldJumpLike(attempt.team[0]); });
+    }
+
     void branch(const Attempt& attempt, int scroll) {
         tryOut(attempt, scroll, nullptr);
         for (const Side side : {Side::Jump, Side::Action}) {
@@ -118,14 +127,15 @@ private:
     void tryOut(const Attempt& from, int scroll, const RouteTouch* touch) {
         Attempt& attempt = next_.emplace_back(from);
         if (touch) ++attempt.touches;
+        if (touch && touch->side == Side::Jump && !wouldJumpAlike(from)) ++attempt.missteps;
         for (int member = 0; member < std::ssize(hands_); ++member) {
             if (!stride(attempt, member, scroll, touch)) return next_.pop_back();
         }
 
         // A team in which some have missed an item or a button is no match for one in which all have it.
-        const bool united = std::all_of(attempt.team.begin(), attempt.team.begin() + std::ssize(hands_), [&](const Runner& runner) {
-            return runner.getOutfit() == attempt.team[0].getOutfit();
-        });
+        const bool united =
+            std::all_of(attempt.team.begin(), attempt.team.begin() + std::ssize(hands_),
+                        [&](const Runner& runner) { return runner.getOutfit() == attempt.team[0].getOutfit(); });
         const std::uint64_t likeness = attempt.team[0].getLikeness() * 2 + united;
         const auto [place, isNew] = places_.try_emplace(likeness, next_.size() - 1);
         if (!isNew && next_[place->second].getWorth() >= attempt.getWorth()) return next_.pop_back();

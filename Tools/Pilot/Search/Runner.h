@@ -35,6 +35,8 @@ public:
     bool wouldAnswer(RouteTouch::Side side) const;
     /// Whether holding the jump side would give more than a tap.
     bool holdMatters() const { return canFly() || (jumpCount_ == 0 && floor_ != nubbo::SPECIAL_BLOCK_JUMP_TILE); }
+    /// Whether a touch on the jump side would start the same kind of jump for both.
+    bool wouldJumpLike(const Runner& other) const;
     // Three measures of likeness, each finer than the one before.
     /// The same for runners that carry the same things.
     std::uint64_t getOutfit() const;

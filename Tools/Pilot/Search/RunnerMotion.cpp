@@ -52,6 +52,12 @@ bool Runner::wouldAnswer(RouteTouch::Side side) const {
     return form_ == ITEM_STATE_ROCKET ? state_ != JUMPING_GROUND : coolingLeft_ == 0;
 }
 
+bool Runner::wouldJumpLike(const Runner& other) const {
+    if (jumpCount_ != other.jumpCount_) return false;
+    const auto bothOrNeither = [&](specialBlockKind kind) { return (floor_ == kind) == (other.floor_ == kind); };
+    return bothOrNeither(SPECIAL_BLOCK_SLOW) && (jumpCount_ > 0 || bothOrNeither(SPECIAL_BLOCK_JUMP_TILE));
+}
+
 std::uint64_t Runner::getOutfit() const {
     return combine(form_, {visionOn_ * 2 + doorsOpen_, speedUps_ * 4 + rubies_});
 }
