@@ -11,7 +11,8 @@ inline constexpr int SCROLL_BAR_TAG = 198743;
 /// A vertical list that is dragged and flung, with an optional scroll bar that can be dragged too.
 ///
 /// A subclass adds its rows in window pixels from the top down, calls setListSize, and then its makeScrollBar. The
-/// layer takes touches while on stage, ahead of its rows' buttons and without swallowing; setTouchEnabled switches that.
+/// layer takes touches while on stage, ahead of its rows' buttons and without swallowing; setTouchEnabled switches
+/// that.
 class CCScrollLayer : public MyMenuLayer {
 public:
     CCScrollLayer();

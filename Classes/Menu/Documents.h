@@ -5,8 +5,14 @@
 
 namespace nubbo::menu {
 
-inline ZoChapterWrapper& progress() { return *ZoDataManager::get()->getChapterWrapper(); }
-inline ZoInventoryWrapper& inventory() { return *ZoDataManager::get()->getInventoryWrapper(); }
-inline ZoAchieveWrapper& achievements() { return *ZoDataManager::get()->getAchieveWrapper(); }
+inline ZoChapterWrapper& progress() {
+    return *ZoDataManager::get()->getChapterWrapper();
+}
+inline ZoInventoryWrapper& inventory() {
+    return *ZoDataManager::get()->getInventoryWrapper();
+}
+inline ZoAchieveWrapper& achievements() {
+    return *ZoDataManager::get()->getAchieveWrapper();
+}
 
 }  // namespace nubbo::menu

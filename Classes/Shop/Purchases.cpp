@@ -35,7 +35,8 @@ const char* getRefusalMessageKey(ItemResult result) {
 
 void trackPurchase(const ZoItemShop& entry) {
     if (entry.getItemIDs().empty()) return;
-    const ItemType bought = ZoDataManager::get()->getItemReferenceWrapper()->getTypeIDFromItemID(entry.getItemIDs().front());
+    const ItemType bought =
+        ZoDataManager::get()->getItemReferenceWrapper()->getTypeIDFromItemID(entry.getItemIDs().front());
     for (const auto& [type, name] : kAnalyticsNames) {
         if (type == bought) Analytics::trackEvent("buy", name, format("shopID_%d", entry.getShopID()));
     }

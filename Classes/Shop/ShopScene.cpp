@@ -87,7 +87,8 @@ void ShopScene::setMenuEnabled(bool enabled) {
 }
 
 bool ShopScene::isDialogOpen() const {
-    return std::ranges::any_of(getChildren(), [](const Ref<Node>& child) { return dynamic_cast<ConfirmLayer*>(child.get()); });
+    return std::ranges::any_of(getChildren(),
+                               [](const Ref<Node>& child) { return dynamic_cast<ConfirmLayer*>(child.get()); });
 }
 
 void ShopScene::updateShopList() {

@@ -47,8 +47,12 @@ Ref<Action> animate(std::string_view name, AfterAnimation after) {
     return animate(AnimationCache::get().find(name), after);
 }
 
-Ref<Action> animateForever(Ref<Animation> animation) { return repeatForever(animate(std::move(animation))); }
+Ref<Action> animateForever(Ref<Animation> animation) {
+    return repeatForever(animate(std::move(animation)));
+}
 
-Ref<Action> animateForever(std::string_view name) { return repeatForever(animate(name)); }
+Ref<Action> animateForever(std::string_view name) {
+    return repeatForever(animate(name));
+}
 
 }  // namespace engine

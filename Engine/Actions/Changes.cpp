@@ -60,15 +60,29 @@ private:
 };
 
 /// Exact at both ends.
-Vec2 mix(Vec2 from, Vec2 to, float t) { return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)}; }
+Vec2 mix(Vec2 from, Vec2 to, float t) {
+    return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)};
+}
 
-std::uint8_t toChannel(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f))); }
+std::uint8_t toChannel(float value) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
+}
 
-Vec2 readPosition(const Node& node) { return node.getPosition(); }
-Vec2 readScale(const Node& node) { return {node.getScaleX(), node.getScaleY()}; }
-float readRotation(const Node& node) { return node.getRotation(); }
-float readOpacity(const Node& node) { return node.getOpacity(); }
-Color readColor(const Node& node) { return node.getColor(); }
+Vec2 readPosition(const Node& node) {
+    return node.getPosition();
+}
+Vec2 readScale(const Node& node) {
+    return {node.getScaleX(), node.getScaleY()};
+}
+float readRotation(const Node& node) {
+    return node.getRotation();
+}
+float readOpacity(const Node& node) {
+    return node.getOpacity();
+}
+Color readColor(const Node& node) {
+    return node.getColor();
+}
 
 void writeScale(Node& node, Vec2 scale) {
     node.setScaleX(scale.x);
@@ -81,7 +95,9 @@ Ref<Action> call(std::function<void()> callback) {
     return make<Instant>([callback = std::move(callback)](Node&) { callback(); });
 }
 
-Ref<Action> delay(float seconds) { return make<Delay>(seconds); }
+Ref<Action> delay(float seconds) {
+    return make<Delay>(seconds);
+}
 
 Ref<Action> show() {
     return make<Instant>([](Node& node) { node.setVisible(true); });
@@ -96,20 +112,25 @@ Ref<Action> removeSelf() {
 }
 
 Ref<Action> moveTo(float seconds, Vec2 position) {
-    return tween(seconds, readPosition, [=](Node& node, Vec2 from, float t) { node.setPosition(mix(from, position, t)); });
+    return tween(seconds, readPosition,
+                 [=](Node& node, Vec2 from, float t) { node.setPosition(mix(from, position, t)); });
 }
 
 Ref<Action> moveBy(float seconds, Vec2 offset) {
     return tween(seconds, readPosition, [=](Node& node, Vec2 from, float t) { node.setPosition(from + offset * t); });
 }
 
-Ref<Action> scaleTo(float seconds, float scale) { return scaleTo(seconds, {scale, scale}); }
+Ref<Action> scaleTo(float seconds, float scale) {
+    return scaleTo(seconds, {scale, scale});
+}
 
 Ref<Action> scaleTo(float seconds, Vec2 scale) {
     return tween(seconds, readScale, [=](Node& node, Vec2 from, float t) { writeScale(node, mix(from, scale, t)); });
 }
 
-Ref<Action> scaleBy(float seconds, float factor) { return scaleBy(seconds, {factor, factor}); }
+Ref<Action> scaleBy(float seconds, float factor) {
+    return scaleBy(seconds, {factor, factor});
+}
 
 Ref<Action> scaleBy(float seconds, Vec2 factors) {
     return tween(seconds, readScale, [=](Node& node, Vec2 from, float t) {
@@ -141,6 +162,8 @@ Ref<Action> tintBy(float seconds, int red, int green, int blue) {
     });
 }
 
-Ref<Action> blink(float seconds, int blinks) { return make<Blink>(seconds, blinks); }
+Ref<Action> blink(float seconds, int blinks) {
+    return make<Blink>(seconds, blinks);
+}
 
 }  // namespace engine

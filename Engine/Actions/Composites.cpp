@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-bool isInstant(const Action& action) { return action.getDuration() == 0; }
+bool isInstant(const Action& action) {
+    return action.getDuration() == 0;
+}
 
 /// Brings a part of a composite to `elapsed` seconds after its start. Returns true when that completes it.
 bool advancePart(Action& part, float elapsed, bool mustComplete) {
@@ -150,13 +152,17 @@ Ref<Action> sequence(std::vector<Ref<Action>> steps) {
     return endless->after(make<Sequence>(std::move(steps)));
 }
 
-Ref<Action> together(std::vector<Ref<Action>> actions) { return make<Together>(std::move(actions)); }
+Ref<Action> together(std::vector<Ref<Action>> actions) {
+    return make<Together>(std::move(actions));
+}
 
 Ref<Action> repeat(Ref<Action> action, int times) {
     return make<Sequence>(std::vector<Ref<Action>>(std::max(times, 0), action));
 }
 
-Ref<Action> repeatForever(Ref<Action> action) { return make<RepeatForever>(std::move(action)); }
+Ref<Action> repeatForever(Ref<Action> action) {
+    return make<RepeatForever>(std::move(action));
+}
 
 Ref<Action> easeIn(Ref<Action> action, float rate) {
     return make<Ease>(std::move(action), [rate](float t) { return std::pow(t, rate); });
@@ -166,7 +172,9 @@ Ref<Action> easeOut(Ref<Action> action, float rate) {
     return make<Ease>(std::move(action), [rate](float t) { return 1 - std::pow(1 - t, rate); });
 }
 
-Ref<Action> easeBackIn(Ref<Action> action) { return make<Ease>(std::move(action), backIn); }
+Ref<Action> easeBackIn(Ref<Action> action) {
+    return make<Ease>(std::move(action), backIn);
+}
 
 Ref<Action> easeBackOut(Ref<Action> action) {
     return make<Ease>(std::move(action), [](float t) { return 1 - backIn(1 - t); });

@@ -43,7 +43,9 @@ void InputDispatcher::queueTouch(TouchPhase phase, const Touch& touch) {
     queue_.push_back({phase, touch});
 }
 
-void InputDispatcher::queueBackKey() { queue_.push_back({TouchPhase::Ended, std::nullopt}); }
+void InputDispatcher::queueBackKey() {
+    queue_.push_back({TouchPhase::Ended, std::nullopt});
+}
 
 void InputDispatcher::queueCancelAll() {
     for (const Touch& touch : std::exchange(touchesDown_, {})) queue_.push_back({TouchPhase::Cancelled, touch});

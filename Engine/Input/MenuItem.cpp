@@ -2,7 +2,9 @@
 
 namespace engine {
 
-MenuItem::MenuItem(Callback callback) : callback_(std::move(callback)) { setAnchor({0.5f, 0.5f}); }
+MenuItem::MenuItem(Callback callback) : callback_(std::move(callback)) {
+    setAnchor({0.5f, 0.5f});
+}
 
 void MenuItem::setEnabled(bool enabled) {
     enabled_ = enabled;

@@ -93,7 +93,8 @@ void completeEmission(const PropertyList& list, Definition& definition) {
     definition.emissionRate = std::max(definition.emissionRate, 0.0f);
 
     const float needed = static_cast<float>(definition.burst) + definition.emissionRate * (longestLife + kFrameSeconds);
-    const float maxParticles = list["maxParticles"].asFloat(needed > 0 ? needed : static_cast<float>(definition.maxParticles));
+    const float maxParticles =
+        list["maxParticles"].asFloat(needed > 0 ? needed : static_cast<float>(definition.maxParticles));
     definition.maxParticles = toParticleCount(maxParticles);
 
     if (list.contains("emissionRate")) return;

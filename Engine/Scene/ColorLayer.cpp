@@ -2,9 +2,13 @@
 
 namespace engine {
 
-ColorLayer::ColorLayer(Rgba color) { setFill(color); }
+ColorLayer::ColorLayer(Rgba color) {
+    setFill(color);
+}
 
-ColorLayer::ColorLayer(Rgba color, Size size) : ColorLayer(color) { setContentSize(size); }
+ColorLayer::ColorLayer(Rgba color, Size size) : ColorLayer(color) {
+    setContentSize(size);
+}
 
 void ColorLayer::setFill(Rgba color) {
     setColor({color.r, color.g, color.b});

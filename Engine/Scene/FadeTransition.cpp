@@ -10,7 +10,9 @@ FadeTransition::FadeTransition(float seconds, Ref<Scene> next) : duration_(secon
     if (auto* inner = dynamic_cast<FadeTransition*>(next_.get())) next_ = inner->next_;
 }
 
-float FadeTransition::getProgress() const { return isFinished() ? 1 : elapsed_ / duration_; }
+float FadeTransition::getProgress() const {
+    return isFinished() ? 1 : elapsed_ / duration_;
+}
 
 void FadeTransition::draw(Renderer& renderer, const Transform& toWindow) {
     const float progress = getProgress();

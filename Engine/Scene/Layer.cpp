@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-InputDispatcher& input() { return Director::get().getInput(); }
+InputDispatcher& input() {
+    return Director::get().getInput();
+}
 
 }  // namespace
 

@@ -41,7 +41,7 @@ public:
 private:
     void closeGaps() {
         if (std::erase(members_, nullptr) == 0) return;
-        for (Seat seat = 0; Schedule* member : members_) member->*seat_ = seat++;
+        for (Seat seat = 0; Schedule * member : members_) member->*seat_ = seat++;
     }
 
     Seat Schedule::*seat_;

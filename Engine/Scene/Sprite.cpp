@@ -4,9 +4,13 @@
 
 namespace engine {
 
-Sprite::Sprite() { setAnchor({0.5f, 0.5f}); }
+Sprite::Sprite() {
+    setAnchor({0.5f, 0.5f});
+}
 
-Sprite::Sprite(std::string_view frameName) : Sprite() { setFrame(frameName); }
+Sprite::Sprite(std::string_view frameName) : Sprite() {
+    setFrame(frameName);
+}
 
 void Sprite::setFrame(SpriteFrame* frame) {
     if (frame_ == frame) return;
@@ -14,7 +18,9 @@ void Sprite::setFrame(SpriteFrame* frame) {
     setContentSize(frame ? frame->size : Size{});
 }
 
-void Sprite::setFrame(std::string_view frameName) { setFrame(SpriteFrameCache::get().find(frameName)); }
+void Sprite::setFrame(std::string_view frameName) {
+    setFrame(SpriteFrameCache::get().find(frameName));
+}
 
 void Sprite::setTexture(Ref<Texture> texture) {
     const Size size = texture ? texture->getSize() : Size{};

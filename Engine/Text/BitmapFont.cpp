@@ -51,9 +51,10 @@ void BitmapFont::readLine(std::string_view line) {
     } else if (line.starts_with("page ") && !texture_) {
         texture_ = TextureCache::get().load(siblingPath(path_, readQuoted(line, "file")), PixelFormat::RGBA8888);
     } else if (line.starts_with("char ")) {
-        glyphs_[static_cast<char32_t>(readInt(line, "id"))] = {{number("x"), number("y"), number("width"), number("height")},
-                                                               {number("xoffset"), number("yoffset")},
-                                                               number("xadvance")};
+        glyphs_[static_cast<char32_t>(readInt(line, "id"))] = {
+            {number("x"), number("y"), number("width"), number("height")},
+            {number("xoffset"), number("yoffset")},
+            number("xadvance")};
     }
 }
 

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-BitmapLabel::BitmapLabel(std::string_view text, std::string_view fontFile) : Label(text), font_(findBitmapFont(fontFile)) {
+BitmapLabel::BitmapLabel(std::string_view text, std::string_view fontFile)
+    : Label(text), font_(findBitmapFont(fontFile)) {
     layOut();
 }
 
@@ -35,7 +36,8 @@ void BitmapLabel::layOut() {
 }
 
 void BitmapLabel::draw(Renderer& renderer, const Transform& toWindow) {
-    for (const Piece& piece : pieces_) renderer.drawQuad(font_->getTexture(), piece.source, piece.place, toWindow, getTint());
+    for (const Piece& piece : pieces_)
+        renderer.drawQuad(font_->getTexture(), piece.source, piece.place, toWindow, getTint());
 }
 
 }  // namespace engine

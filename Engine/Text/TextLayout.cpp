@@ -41,7 +41,9 @@ bool isLatin(char32_t character) {
 std::u32string toPrintable(std::string_view text) {
     std::u32string characters = decodeUtf8(text);
     std::ranges::replace(characters, U'\t', U' ');
-    std::erase_if(characters, [](char32_t character) { return (character < U' ' && character != U'\n') || character == U'\uFEFF'; });
+    std::erase_if(characters, [](char32_t character) {
+        return (character < U' ' && character != U'\n') || character == U'\uFEFF';
+    });
     return characters;
 }
 

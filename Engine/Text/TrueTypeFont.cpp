@@ -22,14 +22,16 @@ Image toImage(const FT_Bitmap& bitmap) {
     const auto height = static_cast<int>(bitmap.rows);
     Image image = Image::blank(width + 2 * kRim, height + 2 * kRim);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) image.setPixel(x + kRim, y + kRim, {255, 255, 255, bitmap.buffer[y * bitmap.pitch + x]});
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x + kRim, y + kRim, {255, 255, 255, bitmap.buffer[y * bitmap.pitch + x]});
     }
     return image;
 }
 
 bool isUsable(const FT_Bitmap& bitmap) {
     constexpr unsigned kLimit = GlyphAtlas::kPageSide - 2 * kRim;
-    return bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && bitmap.width > 0 && bitmap.width <= kLimit && bitmap.rows <= kLimit;
+    return bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && bitmap.width > 0 && bitmap.width <= kLimit &&
+           bitmap.rows <= kLimit;
 }
 
 }  // namespace
@@ -89,7 +91,8 @@ TrueTypeFont::Picture TrueTypeFont::render(char32_t character, int quarterPixels
     const FT_GlyphSlotRec& glyph = *face_->glyph;
     if (!isUsable(glyph.bitmap)) return {};
     const Image image = toImage(glyph.bitmap);
-    return {atlas_.add(image), {static_cast<float>(glyph.bitmap_left - kRim), static_cast<float>(glyph.bitmap_top + kRim - image.height)}};
+    return {atlas_.add(image),
+            {static_cast<float>(glyph.bitmap_left - kRim), static_cast<float>(glyph.bitmap_top + kRim - image.height)}};
 }
 
 }  // namespace engine

@@ -15,7 +15,8 @@ protected:
     /// Puts an opener on the PATH that only notes its arguments.
     void SetUp() override {
         ShellTest::SetUp();
-        std::ofstream(scratch / "xdg-open") << "#!/bin/sh\necho \"$# $1\" >> " << scratch / "opened" << "\n";
+        std::ofstream(scratch / "xdg-open") << "#!/bin/sh\necho \"$# $1\" >> " << scratch / "opened"
+                                            << "\n";
         fs::permissions(scratch / "xdg-open", fs::perms::owner_all);
         environment["PATH"] = scratch.path() + ":" + getenv("PATH");
     }

@@ -18,6 +18,10 @@ std::string packsDir() {
     return projectDir() + "/build/packs";
 }
 
+std::string noticesDir() {
+    return projectDir() + "/build/notices";
+}
+
 std::string programPath(const std::string& name) {
     return NUBBO_BIN_DIR "/" + name;
 }

@@ -11,6 +11,8 @@ std::string contentDir();
 std::string packageDir();
 /// What the service delivers.
 std::string packsDir();
+/// The notices that the service delivers.
+std::string noticesDir();
 /// A program or shared library of the same build as the caller.
 std::string programPath(const std::string& name);
 

@@ -1,5 +1,6 @@
 #include "Common/ServiceProcess.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Common/ProjectPaths.h"
@@ -7,7 +8,16 @@
 namespace tools {
 namespace {
 
+// A service of another build (a sanitizer's, say) would look for the content beside its own program, where nothing
+// is baked: unless told otherwise, it serves what the project baked.
+void serveBakedContent(std::vector<std::string>& options) {
+    const auto given = [&](const char* option) { return std::ranges::find(options, option) != options.end(); };
+    if (!given("--packs")) options.insert(options.end(), {"--packs", packsDir()});
+    if (!given("--notices")) options.insert(options.end(), {"--notices", noticesDir()});
+}
+
 std::vector<std::string> serviceCommand(const std::string& databaseFile, std::vector<std::string> options) {
+    serveBakedContent(options);
     options.insert(options.begin(), {programPath("nubbo-service"), "--db", databaseFile, "--port", "0"});
     return options;
 }

@@ -40,7 +40,7 @@ Vec2 pickPoint(Dice& dice, const Sight& sight) {
     }
     const Size window = screenSize();
     return windowToDesign({static_cast<float>(dice.below(static_cast<std::size_t>(window.width))),
-                     static_cast<float>(dice.below(static_cast<std::size_t>(window.height)))});
+                           static_cast<float>(dice.below(static_cast<std::size_t>(window.height)))});
 }
 
 bool asksToQuit(const Sight& sight) {

@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "App/GameManager.h"
+#include "Architect/Widgets/ScaledSprite.h"
 #include "DataModule/Inventory/ZoInventoryWrapper.h"
 #include "DataModule/Progress/ZoChapterWrapper.h"
 #include "DataModule/ZoDataManager.h"
 #include "Drive/Driver.h"
 #include "Drive/Sight.h"
 #include "Graphics/GraphicsDevice.h"
-#include "Architect/Widgets/ScaledSprite.h"
 #include "Play/Hero/Nubbo.h"
 #include "Scene/Director.h"
 

@@ -1,8 +1,8 @@
 // Coins, repairs, the worn skin, and finding room for what is bought.
 #include "DataModule/Inventory/ZoInventoryWrapper.h"
 
-#include "DataModule/Counting.h"
 #include "DataModule/Archive/PackFiles.h"
+#include "DataModule/Counting.h"
 #include "DataModule/Items/ZoItemReferenceWrapper.h"
 #include "Network/ZoNetworkManager.h"
 

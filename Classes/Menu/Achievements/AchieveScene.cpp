@@ -39,7 +39,8 @@ void AchieveScene::makeAnimationCacheWithLoadedTexture() {
 
 AchieveScene::AchieveScene() {
     addBackground(kBackground);
-    addSprite(GameManager::get()->isKorean() ? "Achievement_title_kor.png" : "Achievement_title.png", {202, 573}, kFrontZ);
+    addSprite(GameManager::get()->isKorean() ? "Achievement_title_kor.png" : "Achievement_title.png", {202, 573},
+              kFrontZ);
     addSprite("Achievement_cup.png", {451, 563}, kFrontZ);
     addSprite("Achievement_characters.png", {666, 552}, kFrontZ);
     addSprite("Achievement_list_back.png", {480, 314});
@@ -68,6 +69,8 @@ void AchieveScene::setMenuEnabled(bool enabled) {
     menuLayer_->setMenuEnabled(enabled);
 }
 
-void AchieveScene::onRequestResult(RequestResultId requestId, bool ok) { menuLayer_->onRequestResult(requestId, ok); }
+void AchieveScene::onRequestResult(RequestResultId requestId, bool ok) {
+    menuLayer_->onRequestResult(requestId, ok);
+}
 
 }  // namespace nubbo

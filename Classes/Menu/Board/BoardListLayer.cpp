@@ -46,8 +46,12 @@ void BoardListLayer::addRow(const Ref<CCScrollLayerButton>& row, float x) {
     setListSize(above + 1, height, view);
 }
 
-void BoardListLayer::addNewBadge(Node* row) { inside(row).addAnimation(kNewBadge.name, {25, 80}); }
+void BoardListLayer::addNewBadge(Node* row) {
+    inside(row).addAnimation(kNewBadge.name, {25, 80});
+}
 
-void BoardListLayer::makeScrollBar() { setScrollBar("Scrollbar_achievement.png", {kScrollBarX, firstRowY_}); }
+void BoardListLayer::makeScrollBar() {
+    setScrollBar("Scrollbar_achievement.png", {kScrollBarX, firstRowY_});
+}
 
 }  // namespace nubbo

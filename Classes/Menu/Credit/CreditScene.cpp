@@ -72,8 +72,8 @@ bool CreditScene::loadCreditText() {
         return false;
     }
     const float size = GameManager::isLowResolution ? kLowResolutionFontSize : kFontSize;
-    textLabel_ =
-        addText(text, {kDesignCentre.x, kGroundBottom}, {.size = size, .box = kTextBox, .color = {255, 255, 255}}, kTextZ);
+    textLabel_ = addText(text, {kDesignCentre.x, kGroundBottom},
+                         {.size = size, .box = kTextBox, .color = {255, 255, 255}}, kTextZ);
     textLabel_->setAnchor({0.5f, 1});
     textLabel_->setVerticalAlign(VerticalAlign::Top);
     return true;

@@ -30,10 +30,7 @@ constexpr PageRow kFirstPages[kFirstEndingScene + 1] = {
 
 // From the last page backwards. That one is taller than the screen, and its animation waits below the edge.
 constexpr PageRow kLaterEndingPages[] = {
-    {6, {434, -352}, false, {480, 128}},
-    {6, {646, 320}},
-    {5, {604, 514}},
-    {6, {606, 522}},  // and all before it
+    {6, {434, -352}, false, {480, 128}}, {6, {646, 320}}, {5, {604, 514}}, {6, {606, 522}},  // and all before it
 };
 
 const PageRow& findRow(int sceneIndex, int sceneCount) {

@@ -44,8 +44,8 @@ void CutScene::Initialize(SceneState state) {
     scriptLayer_ = addChild(make<CutScriptLayer>(), kScriptZ);
     scriptLayer_->Initialize(this);
 
-    skipMenu_ =
-        addButton({"profile_skip.png", "profile_skip_on.png"}, kSkipPosition, [this] { skipMenuSelector(); }, kSkipZ);
+    skipMenu_ = addButton(
+        {"profile_skip.png", "profile_skip_on.png"}, kSkipPosition, [this] { skipMenuSelector(); }, kSkipZ);
     skipMenu_->setVisible(false);
     PlatformHelper::hideADBanner(false);
 }

@@ -99,7 +99,9 @@ bool NoticeScene::saveNoticeIDList() const {
     return ZoFileIO::jsonValueToJsonFile(kNoticeDir, kSeenFile, document);
 }
 
-bool NoticeScene::checkNoticeItemNew(int id) const { return std::ranges::find(seenIDs_, id) == seenIDs_.end(); }
+bool NoticeScene::checkNoticeItemNew(int id) const {
+    return std::ranges::find(seenIDs_, id) == seenIDs_.end();
+}
 
 void NoticeScene::setNoticeIDSeen(int id) {
     if (checkNoticeItemNew(id)) seenIDs_.push_back(id);

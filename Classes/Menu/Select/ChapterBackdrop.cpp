@@ -15,7 +15,9 @@ constexpr int kFrontZ = 1;
 
 }  // namespace
 
-ChapterBackdrop::ChapterBackdrop(int chapter) : shown_(addPicture()), spare_(addPicture()) { shown_.load(chapter); }
+ChapterBackdrop::ChapterBackdrop(int chapter) : shown_(addPicture()), spare_(addPicture()) {
+    shown_.load(chapter);
+}
 
 ChapterBackdrop::Picture ChapterBackdrop::addPicture() {
     const auto add = [this](ScaledSpriteType type, int z) {

@@ -120,7 +120,9 @@ void SelectLayer::setMenuEnabled(bool enabled) {
     strip_->setStageMenuTouchEnabled(false);
 }
 
-void SelectLayer::enableShopButton() { topMenus_.front()->setTouchEnabled(true); }
+void SelectLayer::enableShopButton() {
+    topMenus_.front()->setTouchEnabled(true);
+}
 
 void SelectLayer::setTopMenuEnabled(bool enabled) {
     for (ScaledMenu* menu : topMenus_) menu->setTouchEnabled(enabled);

@@ -18,7 +18,9 @@ constexpr int kLockZ = 1;
 constexpr Rgba kLockDim{0, 0, 0, 170};
 constexpr int kUnlockAlertTag = 2;
 
-void showMessage(const char* key) { GameManager::get()->showAlert(systemMessage(key)); }
+void showMessage(const char* key) {
+    GameManager::get()->showAlert(systemMessage(key));
+}
 
 }  // namespace
 

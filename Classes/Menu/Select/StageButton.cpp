@@ -39,7 +39,9 @@ void bossMenuSelector(const stageObject& stage) {
     startStage(stage, format("st_%d_BOSS", stage.chapterIndex + 1), SCENE_CUT_BEFORE_BOSS);
 }
 
-void lockStageMenuSelector(const stageObject&) { GameManager::get()->showAlert(systemMessage("MessageStageLocked")); }
+void lockStageMenuSelector(const stageObject&) {
+    GameManager::get()->showAlert(systemMessage("MessageStageLocked"));
+}
 
 /// Locked hard stages keep their secret.
 void hardLockStageMenuSelector(const stageObject&) {}

@@ -27,9 +27,13 @@ constexpr int kButtonsInRow = 6;
 constexpr int kBacklightZ = -1;
 constexpr int kCoinBadgeZ = 1;
 
-float getPageX(int chapter) { return -static_cast<float>(chapter) * kDesignSize.width * posScale(); }
+float getPageX(int chapter) {
+    return -static_cast<float>(chapter) * kDesignSize.width * posScale();
+}
 
-int getLastPage() { return std::max(PlayManager::get()->getChapterCount() - 1, 0); }
+int getLastPage() {
+    return std::max(PlayManager::get()->getChapterCount() - 1, 0);
+}
 
 Vec2 getStageMenuPosition(int chapter, int stage) {
     const auto column = static_cast<float>(stage % kButtonsInRow);

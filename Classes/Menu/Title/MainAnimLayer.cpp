@@ -117,7 +117,9 @@ void MainAnimLayer::addTouchArea(const char* frame, Vec2 at, std::function<void(
     touchAreas_.back()->setVisible(false);
 }
 
-void MainAnimLayer::onTransitionFinished() { playAnimation(); }
+void MainAnimLayer::onTransitionFinished() {
+    playAnimation();
+}
 
 void MainAnimLayer::playAnimation() {
     if (isStopped_) return;
@@ -168,7 +170,9 @@ void MainAnimLayer::startMainAnimation() {
     words_[1]->run(animate(kWordAnimations[1].name));
 }
 
-void MainAnimLayer::onMainAnimationEnd() { owner_->showMainMenu(); }
+void MainAnimLayer::onMainAnimationEnd() {
+    owner_->showMainMenu();
+}
 
 void MainAnimLayer::shakeTitle(std::size_t word) {
     ParticleManager::get()->makeParticleSystem(kWordParticles[word], this, words_[word], nullptr, true);

@@ -38,7 +38,9 @@ MainScene::MainScene() : animLayer_(addChild(MainAnimLayer::node())), menuLayer_
     menuLayer_->Initialize(this);
 }
 
-bool MainScene::getFirstRunDone() { return GameManager::get()->getFirstRunDone(); }
+bool MainScene::getFirstRunDone() {
+    return GameManager::get()->getFirstRunDone();
+}
 
 void MainScene::onEnter() {
     Analytics::trackPageview("main_pageview");
@@ -142,11 +144,17 @@ void MainScene::onMainMenuShow() {
     }
 }
 
-void MainScene::stopMainAnimation() { animLayer_->stopMainAnimation(); }
+void MainScene::stopMainAnimation() {
+    animLayer_->stopMainAnimation();
+}
 
-void MainScene::setMenuEnabled(bool enabled) { menuLayer_->setMenuEnabled(enabled); }
+void MainScene::setMenuEnabled(bool enabled) {
+    menuLayer_->setMenuEnabled(enabled);
+}
 
-void MainScene::askToQuit() { GameManager::get()->showOkCancelAlert(systemMessage("MessageQuitGame"), kQuit, this); }
+void MainScene::askToQuit() {
+    GameManager::get()->showOkCancelAlert(systemMessage("MessageQuitGame"), kQuit, this);
+}
 
 bool MainScene::showEventPopup() {
     Json::Value notices;

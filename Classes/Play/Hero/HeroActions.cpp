@@ -20,15 +20,20 @@ void HeroMove::update(float t) {
     if (hero_) move(*getTarget(), *hero_.get(), t);
 }
 
-Ref<Action> NewJumpUP::action(Nubbo* hero, const hero::JumpPhase& phase) { return make<NewJumpUP>(hero, phase); }
+Ref<Action> NewJumpUP::action(Nubbo* hero, const hero::JumpPhase& phase) {
+    return make<NewJumpUP>(hero, phase);
+}
 
 void NewJumpUP::move(Node& node, Nubbo& hero, float t) {
     const float elapsed = getDuration() * t;
-    node.setPosition(startPositionInPixels_ + Vec2{0, phase_.speed * elapsed - phase_.deceleration * elapsed * elapsed / 2});
+    node.setPosition(startPositionInPixels_ +
+                     Vec2{0, phase_.speed * elapsed - phase_.deceleration * elapsed * elapsed / 2});
     if (hero.getBlockLayer()->checkTopCollision(&hero)) hero.bumpHead();
 }
 
-Ref<Action> Falling::action(Nubbo* hero, float seconds, float gravity) { return make<Falling>(hero, seconds, gravity); }
+Ref<Action> Falling::action(Nubbo* hero, float seconds, float gravity) {
+    return make<Falling>(hero, seconds, gravity);
+}
 
 void Falling::move(Node& node, Nubbo& hero, float t) {
     const float elapsed = getDuration() * t;

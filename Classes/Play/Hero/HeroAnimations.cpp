@@ -1,8 +1,8 @@
 // The hero's sheets and the animations made from them. They come from the worn skin's pack, except that most skins
 // share one rocket and one night vision.
 #include "App/GameManager.h"
-#include "Core/Format.h"
 #include "App/Loading/Sheets.h"
+#include "Core/Format.h"
 #include "DataModule/Files/ZoFileIO.h"
 #include "Graphics/AnimationCache.h"
 #include "Play/Hero/HeroContext.h"
@@ -111,13 +111,21 @@ void addJump(const JumpSeries& jump, int level = 0) {
     add({jump.landing, jump.frames, 8, 10}, level);
 }
 
-std::string rocketSheet(int level) { return format("Nubbo_kit_rocket_lv%1d.plist", level); }
+std::string rocketSheet(int level) {
+    return format("Nubbo_kit_rocket_lv%1d.plist", level);
+}
 
-std::string visionSheet(int level) { return format("Nubbo_kit_NV_lv%1d.plist", level); }
+std::string visionSheet(int level) {
+    return format("Nubbo_kit_NV_lv%1d.plist", level);
+}
 
-std::string shared(const std::string& sheet) { return "ActionItem/" + sheet; }
+std::string shared(const std::string& sheet) {
+    return "ActionItem/" + sheet;
+}
 
-bool needsVision(bool endless) { return endless || PlayManager::get()->getCurrentChapterID() >= kFirstVisionChapter; }
+bool needsVision(bool endless) {
+    return endless || PlayManager::get()->getCurrentChapterID() >= kFirstVisionChapter;
+}
 
 void addSkinSheet(const std::string& sheet, bool credits = false) {
     ZoFileIO::addSpriteFramesWithZOZ(credits ? kCreditSkinPack : inventory().getEquipSkinPack(),

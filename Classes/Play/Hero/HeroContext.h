@@ -17,13 +17,19 @@ namespace nubbo::hero {
 inline constexpr int kMuzzleLevel = 2;
 inline constexpr int kLaserLevel = 3;
 
-inline ZoInventoryWrapper& inventory() { return *ZoDataManager::get()->getInventoryWrapper(); }
+inline ZoInventoryWrapper& inventory() {
+    return *ZoDataManager::get()->getInventoryWrapper();
+}
 
 /// The side of a tile in window pixels.
-inline float tile() { return kTileSize * posScale(); }
+inline float tile() {
+    return kTileSize * posScale();
+}
 
 /// A body that has sunk below this height is lost in a pit.
-inline float pitLevel() { return designToWindow(Vec2{0, kTileSize}).y; }
+inline float pitLevel() {
+    return designToWindow(Vec2{0, kTileSize}).y;
+}
 
 /// Of three values, the one for a form's level. A level that does not exist counts as the first.
 template <class T>

@@ -8,7 +8,9 @@ namespace nubbo::hero {
 namespace {
 
 /// A phase that slows down to a standstill just as it ends.
-JumpPhase comingToRest(float speed, float seconds) { return {speed, speed / seconds, seconds}; }
+JumpPhase comingToRest(float speed, float seconds) {
+    return {speed, speed / seconds, seconds};
+}
 
 }  // namespace
 
@@ -22,7 +24,8 @@ JumpShape getJumpShape(bool fromJumpTile) {
     return {
         .first = {startSpeed, startSpeed / seconds, half},
         .shortLast = comingToRest(startSpeed / 2, half * tune.HALF_JUMP_UP_LAST_DURATION_TIMES),
-        .fullLast = comingToRest(startSpeed / 2 * tune.FULL_JUMP_UP_LAST_V0_TIMES, half * tune.FULL_JUMP_UP_LAST_DURATION_TIMES),
+        .fullLast = comingToRest(startSpeed / 2 * tune.FULL_JUMP_UP_LAST_V0_TIMES,
+                                 half * tune.FULL_JUMP_UP_LAST_DURATION_TIMES),
     };
 }
 

@@ -37,7 +37,9 @@ float Nubbo::playOnce(ScaledSprite* effect, std::string_view animation) {
     return action->getDuration();
 }
 
-void Nubbo::removeEffectSprite(ScaledSprite* effect) { effectPool_->storeScaledSprite(effect); }
+void Nubbo::removeEffectSprite(ScaledSprite* effect) {
+    effectPool_->storeScaledSprite(effect);
+}
 
 void Nubbo::removeAllEffects() {
     for (const Ref<Node>& child : copyChildren()) {
@@ -62,9 +64,13 @@ void Nubbo::makeAttachedEffect(std::string_view animation, Vec2 offset) {
     effect->run(FollowNubbo::action(this, playOnce(effect, animation), offset.x, offset.y));
 }
 
-void Nubbo::makeAnimLandingEffect() { makeDustEffect("ANIM_NUBBO_LANDING_EFFECT"); }
+void Nubbo::makeAnimLandingEffect() {
+    makeDustEffect("ANIM_NUBBO_LANDING_EFFECT");
+}
 
-void Nubbo::makeAnimJumpingEffect() { makeDustEffect("ANIM_NUBBO_JUMPING_EFFECT"); }
+void Nubbo::makeAnimJumpingEffect() {
+    makeDustEffect("ANIM_NUBBO_JUMPING_EFFECT");
+}
 
 void Nubbo::makeAnimRunningEffect() {
     const specialBlockKind floor = running_.specialBlock;
@@ -74,11 +80,17 @@ void Nubbo::makeAnimRunningEffect() {
                    kRunningDustOffset);
 }
 
-void Nubbo::makeAnimCrashEffect() { makeAttachedEffect("ANIM_NUBBO_CRASH_EFFECT", kCrashOffset); }
+void Nubbo::makeAnimCrashEffect() {
+    makeAttachedEffect("ANIM_NUBBO_CRASH_EFFECT", kCrashOffset);
+}
 
-void Nubbo::makeAnimExMarkEffect() { makeAttachedEffect("ANIM_NUBBO_EXMARK_EFFECT", kExclamationOffset); }
+void Nubbo::makeAnimExMarkEffect() {
+    makeAttachedEffect("ANIM_NUBBO_EXMARK_EFFECT", kExclamationOffset);
+}
 
-void Nubbo::makeAnimQMarkEffect() { makeAttachedEffect("ANIM_NUBBO_QMARK_EFFECT", kQuestionOffset); }
+void Nubbo::makeAnimQMarkEffect() {
+    makeAttachedEffect("ANIM_NUBBO_QMARK_EFFECT", kQuestionOffset);
+}
 
 Particles Nubbo::makeParticles(int type, bool follow, ScaledSprite* at) {
     const bool isCreditScene = world_.scene->getSceneType() == SCENE_TYPE_CREDIT;

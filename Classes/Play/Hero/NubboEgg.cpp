@@ -20,11 +20,17 @@ constexpr Vec2 kMuzzleOffset{-40, -50};
 constexpr Size kBulletBox{20, 20};
 constexpr float kLaserReach = 18 + kTileSize;
 
-float eggStartX() { return designToWindow(Vec2{kDesignSize.width + kStartBeyondEdge, 0}).x; }
+float eggStartX() {
+    return designToWindow(Vec2{kDesignSize.width + kStartBeyondEdge, 0}).x;
+}
 
-float eggFixedX() { return designToWindow(Vec2{kDesignSize.width + tuning().OBSTACLE_BOMB_EGG_FIXED_X, 0}).x; }
+float eggFixedX() {
+    return designToWindow(Vec2{kDesignSize.width + tuning().OBSTACLE_BOMB_EGG_FIXED_X, 0}).x;
+}
 
-Ref<Action> flyTo(Vec2 position) { return CCMoveToInPixels::actionWithDuration((eggStartX() - eggFixedX()) / tuning().eggMoveVelocity, position); }
+Ref<Action> flyTo(Vec2 position) {
+    return CCMoveToInPixels::actionWithDuration((eggStartX() - eggFixedX()) / tuning().eggMoveVelocity, position);
+}
 
 }  // namespace
 

@@ -31,7 +31,9 @@ constexpr int kFireworksBeforeFade = 3;
 constexpr int kLowestFireworks = 200;
 constexpr float kFadeSeconds = 2.5f;
 
-std::string handFrame(int number) { return format("Object_repair_hand_%02d.png", number); }
+std::string handFrame(int number) {
+    return format("Object_repair_hand_%02d.png", number);
+}
 
 }  // namespace
 
@@ -82,7 +84,9 @@ void Nubbo::playDeadAnimation() {
     playSound(soundKey::nubbo_gameover);
 }
 
-void Nubbo::onDeadAnimationEnd() { world_.scene->stopPlaying(); }
+void Nubbo::onDeadAnimationEnd() {
+    world_.scene->stopPlaying();
+}
 
 void Nubbo::setLastRepairPoint(float x, float y) {
     fate_.lastRepairPoint = {x - getRunningX(), y <= pitLevel() ? pitLevel() + kClearOfPitPixels : y};
@@ -113,7 +117,8 @@ void Nubbo::playRepairEffect(float y) {
     body->run(easeBackOut(CCMoveByInPixels::actionWithDuration(kHandSeconds, descent)));
 
     for (int number = 1; const int z : kHandZs) {
-        auto* hand = world_.cameraLayer->addChild(ScaledSprite::NormalSpriteWithSpriteFrameName(handFrame(number++)), z);
+        auto* hand =
+            world_.cameraLayer->addChild(ScaledSprite::NormalSpriteWithSpriteFrameName(handFrame(number++)), z);
         hand->setPosition(body->getPosition() + kHandOffset * posScale());
         hand->run(easeBackOut(CCMoveByInPixels::actionWithDuration(kHandSeconds, descent)));
         fate_.repairHands.push_back(hand);
@@ -121,9 +126,10 @@ void Nubbo::playRepairEffect(float y) {
 }
 
 void Nubbo::removeRepairEffect() {
-    for (int index = 0; ScaledSprite* hand : std::exchange(fate_.repairHands, {})) {
+    for (int index = 0; ScaledSprite * hand : std::exchange(fate_.repairHands, {})) {
         hand->setFrame(handFrame(2 * index++));
-        hand->run(sequence(CCMoveByInPixels::actionWithDuration(kHandSeconds, {0, hand->getScaledSize().height}), removeSelf()));
+        hand->run(sequence(CCMoveByInPixels::actionWithDuration(kHandSeconds, {0, hand->getScaledSize().height}),
+                           removeSelf()));
     }
 }
 

@@ -26,7 +26,9 @@ constexpr UtilityLook kUtilityLooks[] = {
 };
 
 /// The tag of an item's definition is how many seconds it runs.
-int secondsOf(int item) { return ZoDataManager::get()->getItemReferenceWrapper()->getTagFromItemID(item); }
+int secondsOf(int item) {
+    return ZoDataManager::get()->getItemReferenceWrapper()->getTagFromItemID(item);
+}
 
 /// The item that brings a free magnet with it, for a skin with that ability.
 int itemWithMagnet(SkinAbility ability) {
@@ -52,7 +54,9 @@ void Nubbo::readSkinPowers() {
     }
 }
 
-bool Nubbo::isCashItemOn(int item) const { return isUtilItem(item) && items_.utilities[item - ITEM_HASTE].on; }
+bool Nubbo::isCashItemOn(int item) const {
+    return isUtilItem(item) && items_.utilities[item - ITEM_HASTE].on;
+}
 
 void Nubbo::setCashItemState(int item, bool on) {
     if (!isUtilItem(item)) return;

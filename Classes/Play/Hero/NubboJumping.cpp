@@ -67,7 +67,9 @@ void Nubbo::stepFlight() {
     }
 }
 
-bool Nubbo::canFly() const { return jumping_.propellerMode && world_.scene->getChapterID() == kFlightChapter; }
+bool Nubbo::canFly() const {
+    return jumping_.propellerMode && world_.scene->getChapterID() == kFlightChapter;
+}
 
 void Nubbo::startJump() {
     if (jumping_.jumpCount == kMaxJumps) return;
@@ -107,7 +109,9 @@ void Nubbo::callFinishJump() {
     }
 }
 
-void Nubbo::finishJump(const JumpPhase& phase) { rise(phase, &Nubbo::onJumpEnd); }
+void Nubbo::finishJump(const JumpPhase& phase) {
+    rise(phase, &Nubbo::onJumpEnd);
+}
 
 void Nubbo::onJumpEnd() {
     if (canFly() && input_.leftHeld) {

@@ -41,7 +41,9 @@ void Nubbo::takePaceOfScene() {
     running_.fixedX = pace.fixedX;
 }
 
-float Nubbo::getRunningX() const { return designToWindow(Vec2{running_.fixedX, 0}).x; }
+float Nubbo::getRunningX() const {
+    return designToWindow(Vec2{running_.fixedX, 0}).x;
+}
 
 void Nubbo::calcNubboVelocity(bool smooth) {
     const GeneralTuning& tune = tuning();

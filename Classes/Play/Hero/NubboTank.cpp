@@ -51,8 +51,9 @@ void Nubbo::makeBullet() {
     ScaledSprite* bullet = addEffect(kBulletOffset, kBulletZ);
     bullet->setFrame(format("Gorvane_tank_bullet_Lv%1d.png", level));
     const float distance = tuning().TANK_ITEM_2_BULLET_DISTANCE;
-    bullet->run(sequence(CCMoveByInPixels::actionWithDuration(distance / tuning().TANK_ITEM_2_BULLET_SPEED, {distance, 0}),
-                         call([this, bullet] { bulletSelfDestruct(bullet); })));
+    bullet->run(
+        sequence(CCMoveByInPixels::actionWithDuration(distance / tuning().TANK_ITEM_2_BULLET_SPEED, {distance, 0}),
+                 call([this, bullet] { bulletSelfDestruct(bullet); })));
     form_.bullets.emplace_back(bullet);
     makeParticles(level == 1 ? PARTICLE_BULLET_LV1 : PARTICLE_BULLET_LV2, true, bullet);
 }
@@ -62,9 +63,9 @@ void Nubbo::makeLaser() {
     const Ref<Action> beam = animate("ANIM_NUBBO_TANK_LASER");
     laser->run(FollowNubbo::action(this, beam->getDuration(), kLaserOffset.x, kLaserOffset.y));
     laser->run(sequence(beam, call([this, laser] {
-        if (form_.laserSprite == laser) form_.laserSprite = nullptr;
-        removeEffectSprite(laser);
-    })));
+                            if (form_.laserSprite == laser) form_.laserSprite = nullptr;
+                            removeEffectSprite(laser);
+                        })));
     form_.laserSprite = laser;
     checkNubboLaserCollision(laser, true);
 }

@@ -23,15 +23,25 @@ constexpr float kShakeSeconds = 0.3f;
 
 }  // namespace
 
-float Nubbo::getBodyMarginX() const { return kBodyMargin.x * posScale(); }
+float Nubbo::getBodyMarginX() const {
+    return kBodyMargin.x * posScale();
+}
 
-float Nubbo::getBodyMarginY() const { return kBodyMargin.y * posScale(); }
+float Nubbo::getBodyMarginY() const {
+    return kBodyMargin.y * posScale();
+}
 
-void Nubbo::shakeCharacter() { world_.cameraLayer->run(CCShake::actionWithDuration(kShakeSeconds, kShakeAmplitude)); }
+void Nubbo::shakeCharacter() {
+    world_.cameraLayer->run(CCShake::actionWithDuration(kShakeSeconds, kShakeAmplitude));
+}
 
-float Nubbo::getCurrentMapX() const { return world_.blockLayer->getMapX(); }
+float Nubbo::getCurrentMapX() const {
+    return world_.blockLayer->getMapX();
+}
 
-int Nubbo::getCurrentNubboPositionInMap() const { return world_.blockLayer->getNubboPositionInMap(this); }
+int Nubbo::getCurrentNubboPositionInMap() const {
+    return world_.blockLayer->getNubboPositionInMap(this);
+}
 
 void Nubbo::correctionLayersX(float dx) {
     world_.blockLayer->moveBy({dx, 0});

@@ -13,11 +13,17 @@ void PlayScene::showPausePopup() {
     if (uiLayer_) uiLayer_->makeGoalPanel(popup);
 }
 
-void PlayScene::showTutorialCard(int card) { addChild(makePopup<TutorialLayer>(this, card), 0, TAG_TUTORIAL_LAYER); }
+void PlayScene::showTutorialCard(int card) {
+    addChild(makePopup<TutorialLayer>(this, card), 0, TAG_TUTORIAL_LAYER);
+}
 
-void PlayScene::showGameOverPopup() { addChild(makePopup<GameOverLayer>(this)); }
+void PlayScene::showGameOverPopup() {
+    addChild(makePopup<GameOverLayer>(this));
+}
 
-void PlayScene::showClearPopup() { addChild(makePopup<ClearLayer>(this), 1, TAG_CLEAR_LAYER); }
+void PlayScene::showClearPopup() {
+    addChild(makePopup<ClearLayer>(this), 1, TAG_CLEAR_LAYER);
+}
 
 void PlayScene::setMenuEnabled(bool enabled) {
     if (auto* popup = getChildByTag<BaseMenuControl>(TAG_CLEAR_LAYER)) popup->setMenuEnabled(enabled);

@@ -41,7 +41,9 @@ ItemSlotButton::ItemSlotButton(Nubbo& hero, int slot, const ZoItemReference& ite
     refreshCount();
 }
 
-void ItemSlotButton::setEnabled(bool enabled) { menu_->setTouchEnabled(enabled); }
+void ItemSlotButton::setEnabled(bool enabled) {
+    menu_->setTouchEnabled(enabled);
+}
 
 int ItemSlotButton::getCount() const {
     const ZoItemInventory* stack = inventory().getEquipSlotItem(slot_);

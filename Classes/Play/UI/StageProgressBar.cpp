@@ -14,7 +14,9 @@ constexpr Vec2 kBarStart = kBarCentre - Vec2{115, 0};
 constexpr float kBarLength = 229;
 constexpr Vec2 kRubyOffset{0, 22};
 
-const char* rubyFrame(bool taken) { return taken ? "UI_position_star_05.png" : "UI_position_star_00.png"; }
+const char* rubyFrame(bool taken) {
+    return taken ? "UI_position_star_05.png" : "UI_position_star_00.png";
+}
 
 }  // namespace
 

@@ -1,11 +1,11 @@
 #include "Play/UI/UILayer.h"
 
 #include "App/GameManager.h"
+#include "App/Loading/Sheets.h"
 #include "App/Logger.h"
 #include "Architect/PixelActions.h"
 #include "Architect/Widgets.h"
 #include "Core/Format.h"
-#include "App/Loading/Sheets.h"
 #include "Graphics/AnimationCache.h"
 #include "Play/Hero/HeroContext.h"
 #include "Play/PlayManager/ParticleManager/ParticleManager.h"
@@ -41,11 +41,15 @@ constexpr Vec2 kGoalPanelOverPopup{215, 1068};
 constexpr float kGoalPanelDrop = 500;
 constexpr float kGoalPanelRestY = kGoalPanelOverHud.y - kGoalPanelDrop;
 
-std::string sixDigits(int number) { return format("%06d", number); }
+std::string sixDigits(int number) {
+    return format("%06d", number);
+}
 
 }  // namespace
 
-Ref<UILayer> UILayer::node() { return make<UILayer>(); }
+Ref<UILayer> UILayer::node() {
+    return make<UILayer>();
+}
 
 void UILayer::getAnimCacheTextureList(std::vector<loaderTextureInfo>* list) {
     if (list) list->emplace_back(kSheet);
@@ -115,14 +119,17 @@ UILayer::ButtonPictures UILayer::makeButtonPictures(std::string_view normal, std
     return pictures;
 }
 
-void UILayer::updateScoreLabel(int score) { scoreLabel_->setText(sixDigits(score)); }
+void UILayer::updateScoreLabel(int score) {
+    scoreLabel_->setText(sixDigits(score));
+}
 
 void UILayer::updateDistanceLabel(int columns) {
-    if (distanceLabel_ && std::exchange(shownDistance_, columns) != columns) distanceLabel_->setText(sixDigits(columns));
+    if (distanceLabel_ && std::exchange(shownDistance_, columns) != columns)
+        distanceLabel_->setText(sixDigits(columns));
 }
 
 void UILayer::updateHPLabel(int hearts) {
-    for (int i = 0; ScaledSprite* heart : hearts_) heart->setVisible(i++ < hearts);
+    for (int i = 0; ScaledSprite * heart : hearts_) heart->setVisible(i++ < hearts);
 }
 
 void UILayer::updatePositionBar(int position, int mapWidth) {
@@ -160,7 +167,9 @@ void UILayer::makeCheckPointEffect() {
     playSound(soundKey::system_checkpoint);
 }
 
-void UILayer::makeSpeedUpEffect() { playCentreEffect("ANIM_SPEED_UP_EFFECT"); }
+void UILayer::makeSpeedUpEffect() {
+    playCentreEffect("ANIM_SPEED_UP_EFFECT");
+}
 
 void UILayer::makeUtilBackLight(int itemId) {
     for (ItemSlotButton* slot : slots_) {
@@ -202,10 +211,10 @@ void UILayer::playStartEffect(bool reset) {
 
     countdown_ = on(this).addSprite("", {480, 398});
     countdown_->run(sequence(animate("ANIM_START_3_2_1_GO"), removeSelf(), call([this, reset] {
-        setMenuEnabled(true);
-        if (reset) removeGoalPanel();
-        scene_->startPlaying(reset);
-    })));
+                                 setMenuEnabled(true);
+                                 if (reset) removeGoalPanel();
+                                 scene_->startPlaying(reset);
+                             })));
     playSound(soundKey::system_start);
 }
 
@@ -215,7 +224,8 @@ void UILayer::makeGoalPanel(Node* parent) {
     // The endless mode has no goal, whichever stage was chosen last.
     if (!stage || scene_->getSceneType() == SCENE_TYPE_BLITZ) return;
 
-    ScaledSprite* panel = on(parent ? parent : this).addSprite("Goal.png", parent ? kGoalPanelOverPopup : kGoalPanelOverHud);
+    ScaledSprite* panel =
+        on(parent ? parent : this).addSprite("Goal.png", parent ? kGoalPanelOverPopup : kGoalPanelOverHud);
     inside(panel).addBitmapText(format("x%d", stage->gradeCandy), kScoreFont, {100, 110})->setAnchor({0, 0.5f});
     inside(panel).addBitmapText(format("x%d", kRubiesPerStage), kScoreFont, {100, 53})->setAnchor({0, 0.5f});
     panel->run(easeBackOut(CCMoveByInPixels::actionWithDuration(0.4f, {0, -kGoalPanelDrop * posScale()})));

@@ -43,10 +43,11 @@ void InvenPopupLayer::Initialize(InvenLayer* owner, ItemPlace place, Vec2 design
 }
 
 ScaledMenu* InvenPopupLayer::addChoice(const std::string& name, Vec2 at, void (InvenPopupLayer::*act)()) {
-    const auto button = ScaledMenuItemImage::itemFromNormalImage({name + ".png", name + "_push.png"}, [this, act](MenuItem*) {
-        removeFromParent();
-        (this->*act)();
-    });
+    const auto button =
+        ScaledMenuItemImage::itemFromNormalImage({name + ".png", name + "_push.png"}, [this, act](MenuItem*) {
+            removeFromParent();
+            (this->*act)();
+        });
     const std::string caption = systemMessage("MessageInvenButton" + name);
     inside(button->getNormalImage()).addText(caption, kCaptionPosition, kCaptionLook);
     inside(button->getSelectedImage()).addText(caption, kPressedCaptionPosition, kCaptionLook);

@@ -57,8 +57,10 @@ void ShopListLayer::makeShopList(ShopTabId tab) {
     const ZoShop::Entries& entries = getEntries(tab);
 
     if (isShopTutorialRunning()) {
-        const auto gift = std::ranges::find(entries, kTutorialShopID, [](const auto& entry) { return entry->getShopID(); });
-        if (gift != entries.end() && shop::isForSale(**gift) && !showsLock(**gift)) tutorialRow_ = makeShopListItem(*gift);
+        const auto gift =
+            std::ranges::find(entries, kTutorialShopID, [](const auto& entry) { return entry->getShopID(); });
+        if (gift != entries.end() && shop::isForSale(**gift) && !showsLock(**gift))
+            tutorialRow_ = makeShopListItem(*gift);
     }
     const auto isSale = [this](const Ref<ZoItemShop>& entry) { return scene_->isOnSale(*entry) && isListed(*entry); };
     if (const auto sale = std::ranges::find_if(entries, isSale); sale != entries.end()) makeShopListItem(*sale);

@@ -85,7 +85,8 @@ TEST_F(Sounds, EveryKeyHasAFileOfItsOwn) {
 
 TEST_F(Sounds, ALoopNeverPlaysTwiceAtOnce) {
     SoundManager* sound = SoundManager::get();
-    for (const soundKey key : {soundKey::system_credit, soundKey::attack_pannel, soundKey::system_credit}) playSound(key);
+    for (const soundKey key : {soundKey::system_credit, soundKey::attack_pannel, soundKey::system_credit})
+        playSound(key);
     sound->pauseAllSoundEffect();
     EXPECT_THAT(game.audio().loops(), IsEmpty());
     sound->resumeAllSoundEffect();

@@ -1,6 +1,6 @@
+#include "App/SoundManager.h"
 #include "Architect/Popups/OfferPopups.h"
 #include "Architect/Popups/ProgressLayer.h"
-#include "App/SoundManager.h"
 #include "Classes/BareScreen.h"
 #include "DataModule/Files/ZoFileIO.h"
 #include "Network/ZoNetworkManager.h"

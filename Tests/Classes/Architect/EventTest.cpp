@@ -1,9 +1,9 @@
-#include "Architect/Event.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <utility>
+
+#include "Architect/Event.h"
 
 namespace nubbo {
 namespace {

@@ -59,7 +59,8 @@ protected:
         };
         add("skin", kWornSkinPlace);
         for (int i = 0; i < kEquipSlotCount; ++i) add(format("slot%d", i), {INVEN_AREA_EQUIP, i});
-        for (int i = 0; i < shop::inventory().getInventorySlotCount(); ++i) add(format("cell%d", i), {INVEN_AREA_INVEN, i});
+        for (int i = 0; i < shop::inventory().getInventorySlotCount(); ++i)
+            add(format("cell%d", i), {INVEN_AREA_INVEN, i});
         return text;
     }
 };
@@ -102,12 +103,18 @@ TEST_F(Bag, DraggingMergesSplitsSwapsAndRefuses) {
         {"merge up to 99", {{123, 60}, {123, 50}}, {{cell(0), cell(1)}}, "cell0:123x11 cell1:123x99"},
         {"swap", {{123, 3}, {201, -1}}, {{cell(0), cell(1)}}, "cell0:201 cell1:123x3"},
         {"split", {{123, 20}}, {{cell(0), slot(1)}}, "slot1:123x5 cell0:123x15"},
-        {"push out", {{121, 2}, {123, 20}}, {{cell(0), slot(0)}, {cell(1), slot(0)}},
+        {"push out",
+         {{121, 2}, {123, 20}},
+         {{cell(0), slot(0)}, {cell(1), slot(0)}},
          "slot0:123x5 cell0:121x2 cell1:123x15"},
         {"slot to slot", {{121, 2}}, {{cell(0), slot(0)}, {slot(0), slot(1)}}, "slot1:121x2"},
-        {"slot onto too large a stack", {{121, 2}, {123, 6}}, {{cell(0), slot(0)}, {slot(0), cell(1)}},
+        {"slot onto too large a stack",
+         {{121, 2}, {123, 6}},
+         {{cell(0), slot(0)}, {slot(0), cell(1)}},
          "slot0:121x2 cell1:123x6"},
-        {"slot onto a skin's rim", {{121, 2}, {201, -1}}, {{cell(0), slot(0)}, {slot(0), cell(1) + toRim}},
+        {"slot onto a skin's rim",
+         {{121, 2}, {201, -1}},
+         {{cell(0), slot(0)}, {slot(0), cell(1) + toRim}},
          "slot0:121x2 cell1:201"},
         {"slot that is not bought", {{123, 3}}, {{cell(0), slot(2)}, {cell(0), slot(2) + toRim}}, "cell0:123x3"},
         {"item on the hero", {{123, 3}}, {{cell(0), kWornSkin}}, "cell0:123x3"},
@@ -197,8 +204,20 @@ TEST_F(Bag, PagesTurnBySwipeArrowAndEdgeAndADropLandsOnThePageThatShows) {
 }
 
 TEST_F(Bag, LongRunsOfRandomDragsNeitherCreateNorLoseAnItem) {
-    open({{201, -1}, {202, -1}, {203, -1}, {123, 97}, {123, 8}, {121, 3}, {121, 99}, {122, 5}, {120, 1}, {124, 6},
-          {125, 2}, {125, 40}, {120, 4}, {122, 95}},
+    open({{201, -1},
+          {202, -1},
+          {203, -1},
+          {123, 97},
+          {123, 8},
+          {121, 3},
+          {121, 99},
+          {122, 5},
+          {120, 1},
+          {124, 6},
+          {125, 2},
+          {125, 40},
+          {120, 4},
+          {122, 95}},
          2);
     wear(cell(0));
     const Belongings before = belongings();
@@ -207,9 +226,13 @@ TEST_F(Bag, LongRunsOfRandomDragsNeitherCreateNorLoseAnItem) {
     const auto roll = [&dice](int sides) { return static_cast<int>(dice() % static_cast<unsigned>(sides)); };
     const auto somewhere = [&](int spread) {
         const int place = roll(18);
-        const Vec2 centre = place < 12 ? cell(place) : place < 15 ? slot(place - 12) : place < 17 ? kWornSkin : Vec2{480, 245};
+        const Vec2 centre = place < 12   ? cell(place)
+                            : place < 15 ? slot(place - 12)
+                            : place < 17 ? kWornSkin
+                                         : Vec2{480, 245};
         const int reachX = place == 17 ? 470 : spread;
-        return centre + Vec2{static_cast<float>(roll(2 * reachX) - reachX), static_cast<float>(roll(2 * spread) - spread)};
+        return centre +
+               Vec2{static_cast<float>(roll(2 * reachX) - reachX), static_cast<float>(roll(2 * spread) - spread)};
     };
     std::set<std::string> layouts;
     for (int move = 0; move < 3000; ++move) {

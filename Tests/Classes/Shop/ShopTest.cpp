@@ -184,7 +184,8 @@ void ShopTest::confirm(const std::string& text) {
 }
 
 void ShopTest::settle() {
-    game->until("the popups to close", [] { return !scene().isDialogOpen(); }, 5);
+    game->until(
+        "the popups to close", [] { return !scene().isDialogOpen(); }, 5);
 }
 
 long ShopTest::countFrames(const std::string& name) const {

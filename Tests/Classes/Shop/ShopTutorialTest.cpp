@@ -72,7 +72,7 @@ TEST_F(ShopTutorial, OnlyTheControlUnderTheHoleAnswers) {
     showShop();
     EXPECT_EQ(std::ranges::count(game->texts(), "Gift"), 2);
 
-    const Vec2 controls[] = {kSkinTab, {906, 573}, {813, 574}, {465, 330}, {589, 188}, slot(1),   cell(0),
+    const Vec2 controls[] = {kSkinTab, {906, 573}, {813, 574}, {465, 330}, {589, 188}, slot(1), cell(0),
                              cell(1),  {231, 418}, {909, 245}, {764, 404}, {346, 262}, slot(0)};
     for (const int step : kAllSteps) {
         const Vec2 hole = kHoles[step - kFirstStep];

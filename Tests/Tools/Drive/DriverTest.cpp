@@ -1,5 +1,3 @@
-#include "Drive/Driver.h"
-
 #include <gmock/gmock.h>
 #include <json/json.h>
 
@@ -9,6 +7,7 @@
 #include "DataModule/Json.h"
 #include "DataModule/Progress/ZoChapterWrapper.h"
 #include "DataModule/ZoDataManager.h"
+#include "Drive/Driver.h"
 #include "Scene/Director.h"
 #include "Scene/Layer.h"
 #include "Text/TtfLabel.h"

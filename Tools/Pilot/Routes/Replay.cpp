@@ -56,7 +56,8 @@ private:
 }  // namespace
 
 std::string RunResult::describe() const {
-    const std::string mishap = firstMishapColumn < 0 ? "" : format(", first hurt or stopped at column %d", firstMishapColumn);
+    const std::string mishap =
+        firstMishapColumn < 0 ? "" : format(", first hurt or stopped at column %d", firstMishapColumn);
     return format("%s at column %d after %.1f s with %d candies and %d rubies%s", reachedGoal ? "cleared" : "failed",
                   column, seconds, score, rubies, mishap.c_str());
 }
@@ -82,7 +83,8 @@ RunResult replay(Driver& game, const Route& route, const Unsteadiness& hands, fl
 
         const float before = scroll();
         const float velocity = hero.getCharacterVelocity() / posScale();
-        if (stillFrames == 0 && next < std::ssize(route) && before >= hands.getPlace(next, route[next].scroll, velocity)) {
+        if (stillFrames == 0 && next < std::ssize(route) &&
+            before >= hands.getPlace(next, route[next].scroll, velocity)) {
             fingers.press(route[next++]);
         }
         game.step();

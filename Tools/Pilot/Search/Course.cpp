@@ -53,7 +53,8 @@ Course::Course(PlayScene& scene, bool goodies) {
 
     std::ranges::stable_sort(things, {}, &Thing::column);
     for (int column = 0; column <= columns; ++column) {
-        firstThings.push_back(static_cast<int>(std::ranges::lower_bound(things, column, {}, &Thing::column) - things.begin()));
+        firstThings.push_back(
+            static_cast<int>(std::ranges::lower_bound(things, column, {}, &Thing::column) - things.begin()));
     }
 
     const Nubbo& hero = *scene.getNubbo();

@@ -21,9 +21,13 @@ constexpr float kEggStartBeyondEdge = 160;
 constexpr Vec2 kEggMuzzle{-40, -50};
 constexpr Vec2 kEggBulletReach{10, 10};
 
-std::int16_t toFrames(float seconds) { return static_cast<std::int16_t>(std::ceil(seconds / kFrameSeconds - 0.01f)); }
+std::int16_t toFrames(float seconds) {
+    return static_cast<std::int16_t>(std::ceil(seconds / kFrameSeconds - 0.01f));
+}
 
-float toSeconds(int frames) { return static_cast<float>(frames) * kFrameSeconds; }
+float toSeconds(int frames) {
+    return static_cast<float>(frames) * kFrameSeconds;
+}
 
 /// Puts a new shot in the place of the oldest.
 template <class Shots>
@@ -126,8 +130,8 @@ void Runner::countTimers() {
 
 Box Runner::getMoverBox(int index) const {
     const Course::Thing& mover = course_->movers[index];
-    const float speed = mover.id == OBJECT_MISSILE ? tuning().OBSTACLE_BOMB_FLYING_VELOCITY
-                                                   : tuning().OBSTACLE_BOMB_MOVING_VELOCITY;
+    const float speed =
+        mover.id == OBJECT_MISSILE ? tuning().OBSTACLE_BOMB_FLYING_VELOCITY : tuning().OBSTACLE_BOMB_MOVING_VELOCITY;
     const float way = speed * toSeconds(frame_ - moverStarts_[index % kMoverWindow]);
     return {mover.box.left - way, mover.box.right - way, mover.box.bottom, mover.box.top};
 }
@@ -148,7 +152,8 @@ void Runner::moveBullets() {
         const float way = tuning().TANK_ITEM_2_BULLET_SPEED * toSeconds(frame_ - bullet.frame);
         if (way < 0 || way >= tuning().TANK_ITEM_2_BULLET_DISTANCE) continue;
         if (bullet.frame == frame_) bullet.y = static_cast<std::int16_t>(y_ + kBulletLift);
-        if (bulletHits(Box::around({getX() + way, static_cast<float>(bullet.y)}, course_->bulletSize.centre()))) bullet = {};
+        if (bulletHits(Box::around({getX() + way, static_cast<float>(bullet.y)}, course_->bulletSize.centre())))
+            bullet = {};
     }
 }
 

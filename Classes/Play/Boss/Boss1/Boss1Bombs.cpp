@@ -24,7 +24,9 @@ constexpr Vec2 kDropOffset{-96, -109};
 constexpr float kBodyLeft = 18;
 constexpr float kBodyRight = 122;
 
-const BombLook& lookOf(int kind) { return kBombLooks[kind - Boss1Layer::kBlackBomb]; }
+const BombLook& lookOf(int kind) {
+    return kBombLooks[kind - Boss1Layer::kBlackBomb];
+}
 
 }  // namespace
 
@@ -92,7 +94,8 @@ void Boss1Layer::makeBullet(Vec2 position, Tag bombKind) {
     for (int i = blue ? 0 : count / 2, last = blue ? count / 2 : count - 1; i <= last; ++i) {
         ScaledSprite* bullet = spawn(blue ? kBlueBullet : kRedBullet, position);
         bullet->run(animateForever(blue ? "ANIM_BOSS_1_BULLET_BLUE" : "ANIM_BOSS_1_BULLET_RED"));
-        shootAtAngle(bullet, getFanAngle(i, count), blue ? tune.BOSS_1_BLUE_BULLET_SPEED : tune.BOSS_1_RED_BULLET_SPEED);
+        shootAtAngle(bullet, getFanAngle(i, count),
+                     blue ? tune.BOSS_1_BLUE_BULLET_SPEED : tune.BOSS_1_RED_BULLET_SPEED);
     }
 }
 

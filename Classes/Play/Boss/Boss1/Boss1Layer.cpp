@@ -97,7 +97,9 @@ void Boss1Layer::makeBossBlink() {
     scheduleOnce(&Boss1Layer::makeBossBlinkEnd, kGuardSeconds);
 }
 
-void Boss1Layer::makeBossBlinkEnd() { hitGuard_ = false; }
+void Boss1Layer::makeBossBlinkEnd() {
+    hitGuard_ = false;
+}
 
 void Boss1Layer::checkBossCollision() {
     const int level = hero::inventory().getTankPlayLevel();

@@ -8,7 +8,9 @@ Boss1Scene::Boss1Scene() : BossScene(SCENE_TYPE_BOSS1, {ACHIEVE_BOSS1_QUICK, 60,
     streamBossPieces(0);
 }
 
-BossLayer* Boss1Scene::addBossLayer() { return fight_ = getCameraLayer()->addChild(Boss1Layer::node(), -1); }
+BossLayer* Boss1Scene::addBossLayer() {
+    return fight_ = getCameraLayer()->addChild(Boss1Layer::node(), -1);
+}
 
 bool Boss1Scene::checkNubboLaserCollision(ScaledSprite* laser, bool shake) {
     return fight_->checkNubboLaserCollision(laser, shake);

@@ -42,7 +42,9 @@ void Boss2Layer::onRepaired() {
     attackClock_.restart();
 }
 
-float Boss2Layer::getExitX() const { return -bossSprite_->getScaledSize().width; }
+float Boss2Layer::getExitX() const {
+    return -bossSprite_->getScaledSize().width;
+}
 
 bool Boss2Layer::isFixture(const Node& child) const {
     // The shield goes wherever the hero does, even off the screen, until the fight is over.
@@ -50,7 +52,7 @@ bool Boss2Layer::isFixture(const Node& child) const {
 }
 
 void Boss2Layer::makeBossWalkAnim() {
-    for (int number = 1; Sprite* part : parts_) {
+    for (int number = 1; Sprite * part : parts_) {
         part->stopAllActions();
         part->run(animateForever(format("ANIM_BOSS_2_HUNTER_WALK_%d", number++)));
     }
@@ -75,7 +77,9 @@ void Boss2Layer::fight(float seconds) {
     playScene_->getItemLayer()->checkObjectCollision(*bossSprite_, [this] { increaseHP(); });
 }
 
-void Boss2Layer::increaseHP() { setHP(hp_ + tuning().BOSS_2_HUNTER_CHARGE_HP); }
+void Boss2Layer::increaseHP() {
+    setHP(hp_ + tuning().BOSS_2_HUNTER_CHARGE_HP);
+}
 
 void Boss2Layer::clearPlaying() {
     removeChargeBar();

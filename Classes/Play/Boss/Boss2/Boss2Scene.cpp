@@ -8,7 +8,9 @@ Boss2Scene::Boss2Scene() : BossScene(SCENE_TYPE_BOSS2, {ACHIEVE_BOSS2_QUICK, 120
     streamBossPieces(1);
 }
 
-BossLayer* Boss2Scene::addBossLayer() { return fight_ = getCameraLayer()->addChild(Boss2Layer::node(), 1); }
+BossLayer* Boss2Scene::addBossLayer() {
+    return fight_ = getCameraLayer()->addChild(Boss2Layer::node(), 1);
+}
 
 bool Boss2Scene::doWithItems(const tileObject* object) {
     if (object->id == OBJECT_BOMB || object->id == OBJECT_MOVING_BOMB) return fight_->hitWithBomb();

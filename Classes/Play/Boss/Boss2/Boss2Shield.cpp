@@ -11,7 +11,9 @@ constexpr Vec2 kShieldOffset{0, 10};
 
 }  // namespace
 
-bool Boss2Layer::isOverCharged() const { return batteryCount_ >= tuning().BOSS_2_BATTERY_NUMBER_TO_OVERCHARGE; }
+bool Boss2Layer::isOverCharged() const {
+    return batteryCount_ >= tuning().BOSS_2_BATTERY_NUMBER_TO_OVERCHARGE;
+}
 
 void Boss2Layer::makeChargeBar() {
     chargeBar_ = addChild(make<BossBar>(Vec2{}, "Boss_Hunter_charge_00.png", "Boss_Hunter_charge_01.png"));
@@ -26,7 +28,9 @@ void Boss2Layer::updateChargeBar() {
     if (chargeBar_) chargeBar_->show(batteryCount_, tuning().BOSS_2_BATTERY_NUMBER_TO_OVERCHARGE);
 }
 
-void Boss2Layer::removeChargeBar() { removeChild(std::exchange(chargeBar_, nullptr)); }
+void Boss2Layer::removeChargeBar() {
+    removeChild(std::exchange(chargeBar_, nullptr));
+}
 
 void Boss2Layer::followHero() {
     const Vec2 hero = hero_->getCharacterSprite()->getPosition();

@@ -41,12 +41,9 @@ struct Movement {
     int count;
 };
 constexpr Movement kMovements[] = {
-    {"ANIM_BOSS_4_METAL_IDLE_%d", "idle", 0, 6},
-    {"ANIM_BOSS_4_METAL_ROCKET_%d_PRE", "rocket", 0, 6},
-    {"ANIM_BOSS_4_METAL_ROCKET_%d_IDLE", "rocket", 6, 6},
-    {"ANIM_BOSS_4_METAL_ROCKET_%d_SHOOT", "rocket", 18, 12},
-    {"ANIM_BOSS_4_METAL_ROCKET_%d_LAST", "rocket", 30, 6},
-    {"ANIM_BOSS_4_METAL_LASER_%d", "laser", 0, 36},
+    {"ANIM_BOSS_4_METAL_IDLE_%d", "idle", 0, 6},           {"ANIM_BOSS_4_METAL_ROCKET_%d_PRE", "rocket", 0, 6},
+    {"ANIM_BOSS_4_METAL_ROCKET_%d_IDLE", "rocket", 6, 6},  {"ANIM_BOSS_4_METAL_ROCKET_%d_SHOOT", "rocket", 18, 12},
+    {"ANIM_BOSS_4_METAL_ROCKET_%d_LAST", "rocket", 30, 6}, {"ANIM_BOSS_4_METAL_LASER_%d", "laser", 0, 36},
 };
 constexpr const char* kPartNames[] = {"leg", "body", "head"};
 

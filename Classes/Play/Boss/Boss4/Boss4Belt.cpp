@@ -88,7 +88,9 @@ void Boss4Layer::checkItemCollision(ScaledSprite* item) {
     hero_->makeItemEffect(PlayManager::get()->getTileObject(id), item->getX() + getX(), item->getY());
 }
 
-void Boss4Layer::shutUpNubbo() { hero_->doWithObjects(nullptr, 0); }
+void Boss4Layer::shutUpNubbo() {
+    hero_->doWithObjects(nullptr, 0);
+}
 
 void Boss4Layer::doItemEffect(ScaledSprite* sprite) {
     if (sprite->hasTag(kRocket)) {

@@ -13,7 +13,9 @@ constexpr float kLaserDrop = -170;
 constexpr Vec2 kBeamOffset{-430, -15};
 constexpr float kBeamHalfHeight = 24;
 
-Ref<Action> moveBoss(float dy) { return CCMoveByInPixels::actionWithDuration(kCrouchSeconds, {0, dy * posScale()}); }
+Ref<Action> moveBoss(float dy) {
+    return CCMoveByInPixels::actionWithDuration(kCrouchSeconds, {0, dy * posScale()});
+}
 
 }  // namespace
 

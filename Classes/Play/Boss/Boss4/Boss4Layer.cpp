@@ -84,7 +84,9 @@ bool Boss4Layer::isFixture(const Node& child) const {
     return child.hasTag(SCALED_SPRITE_TAG) || &child == slideEffect_ || BossLayer::isFixture(child);
 }
 
-void Boss4Layer::playIdle() { playOnParts("ANIM_BOSS_4_METAL_IDLE_%d"); }
+void Boss4Layer::playIdle() {
+    playOnParts("ANIM_BOSS_4_METAL_IDLE_%d");
+}
 
 void Boss4Layer::returnToBossIdle() {
     if (bossState_ == BOSS_STATE_FIGHTING) playIdle();
@@ -100,7 +102,9 @@ void Boss4Layer::playOnParts(const char* pattern, void (Boss4Layer::*next)()) {
     }
 }
 
-bool Boss4Layer::isCrouching() const { return bossSprite_->getY() < bossBaseY_ - kDeepestDropToBeHit * posScale(); }
+bool Boss4Layer::isCrouching() const {
+    return bossSprite_->getY() < bossBaseY_ - kDeepestDropToBeHit * posScale();
+}
 
 void Boss4Layer::followBoss() {
     baseSprite_->setPosition(bossSprite_->getPosition());
@@ -113,6 +117,8 @@ void Boss4Layer::shakeRoom() {
     hero_->shakeCharacter();
 }
 
-Boss4Scene& Boss4Layer::getRoom() const { return *static_cast<Boss4Scene*>(playScene_); }
+Boss4Scene& Boss4Layer::getRoom() const {
+    return *static_cast<Boss4Scene*>(playScene_);
+}
 
 }  // namespace nubbo

@@ -95,7 +95,8 @@ void Boss4Layer::moveMagnet(bool toBoss) {
 
     const Boss4Tuning& tune = tuning();
     const float seconds = magnetTravel_ / (toBoss ? tune.BOSS_4_MAGNET_ON_VELOCITY : tune.BOSS_4_MAGNET_OFF_VELOCITY);
-    const Ref<Action> travel = CCMoveByInPixels::actionWithDuration(seconds, {toBoss ? magnetTravel_ : -magnetTravel_, 0});
+    const Ref<Action> travel =
+        CCMoveByInPixels::actionWithDuration(seconds, {toBoss ? magnetTravel_ : -magnetTravel_, 0});
     magnetTopSprite_->run(sequence(easeIn(travel, toBoss ? tune.BOSS_4_MAGNET_ON_ACCEL : tune.BOSS_4_MAGNET_OFF_ACCEL),
                                    call([this, toBoss] { stopMagnet(toBoss); })));
     if (!toBoss) return;

@@ -12,7 +12,9 @@ constexpr Vec2 kLauncher{-60, -89};
 
 }  // namespace
 
-void Boss4Layer::readyRocket() { playOnParts("ANIM_BOSS_4_METAL_ROCKET_%d_PRE", &Boss4Layer::idleRocket); }
+void Boss4Layer::readyRocket() {
+    playOnParts("ANIM_BOSS_4_METAL_ROCKET_%d_PRE", &Boss4Layer::idleRocket);
+}
 
 void Boss4Layer::idleRocket() {
     playOnParts("ANIM_BOSS_4_METAL_ROCKET_%d_IDLE");

@@ -39,7 +39,9 @@ void Boss4Scene::reset() {
     BossScene::reset();
 }
 
-BossLayer* Boss4Scene::addBossLayer() { return fight_ = getCameraLayer()->addChild(Boss4Layer::node(), kFightZ); }
+BossLayer* Boss4Scene::addBossLayer() {
+    return fight_ = getCameraLayer()->addChild(Boss4Layer::node(), kFightZ);
+}
 
 void Boss4Scene::startPlaying(bool fresh) {
     BossScene::startPlaying(fresh);
@@ -65,11 +67,17 @@ void Boss4Scene::resumeBossBlockLayer() {
     for (const Ref<Node>& piece : beltLayer_->getChildren()) piece->resume();
 }
 
-bool Boss4Scene::getIsMagnetOn() const { return fight_->getIsMagnetOn(); }
+bool Boss4Scene::getIsMagnetOn() const {
+    return fight_->getIsMagnetOn();
+}
 
-void Boss4Scene::turnOnMagnet() { fight_->turnOnMagnet(); }
+void Boss4Scene::turnOnMagnet() {
+    fight_->turnOnMagnet();
+}
 
-void Boss4Scene::turnOffSwitch() { beltLayer_->turnOffSwitch(); }
+void Boss4Scene::turnOffSwitch() {
+    beltLayer_->turnOffSwitch();
+}
 
 void Boss4Scene::shakeLayers() {
     fight_->run(CCShake::actionWithDuration(kShakeSeconds, kShakeStrength));

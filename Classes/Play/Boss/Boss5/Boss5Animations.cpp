@@ -73,7 +73,8 @@ constexpr AnimationRow kAnimations[] = {
 void addMoves(std::span<const Move> moves, std::span<const char* const> parts) {
     for (const Move& move : moves) {
         for (int number = 1; const char* part : parts) {
-            AnimationCache::get().add(format(move.name, number++), makeAnimation(format(move.frames, part).c_str(), move.count, kDelay, move.first));
+            AnimationCache::get().add(format(move.name, number++),
+                                      makeAnimation(format(move.frames, part).c_str(), move.count, kDelay, move.first));
         }
     }
 }
@@ -107,7 +108,8 @@ void Boss5Layer::makeAnimationCacheWithLoadedTexture() {
     cache.add("ANIM_BOSS_5_LASER_ON", makeLaserAnimation(kLaserFrames, 0, 0));
     for (int number = 1; const char* part : kFirstParts) {
         const std::string frames = format("Boss_Pink2_phase1_laser_%s_%%02d.png", part);
-        cache.add(format("ANIM_BOSS_5_PINK_1_LASER_%d", number++), makeLaserAnimation(frames.c_str(), kWarmUpFrames, kFadeFrames));
+        cache.add(format("ANIM_BOSS_5_PINK_1_LASER_%d", number++),
+                  makeLaserAnimation(frames.c_str(), kWarmUpFrames, kFadeFrames));
     }
 
     addDebrisAnimations("ANIM_BOSS_5_ROCKET_1_EXPLODE", "Effect_explosion_hate");

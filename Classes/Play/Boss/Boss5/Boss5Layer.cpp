@@ -37,7 +37,9 @@ constexpr int kFullTint = 255;
 constexpr float kSettleShare = 1.0f / 20;
 constexpr float kSettledPixels = 2;
 
-const Shape& getShape(Boss5Layer::Phase phase) { return kShapes[static_cast<int>(phase)]; }
+const Shape& getShape(Boss5Layer::Phase phase) {
+    return kShapes[static_cast<int>(phase)];
+}
 
 Ref<Action> darkenOnce() {
     return sequence(tintBy(kFlashSeconds, -kFullTint, -kFullTint, -kFullTint),
@@ -82,7 +84,9 @@ void Boss5Layer::onGameOver() {
     }
 }
 
-void Boss5Layer::onRepaired() { attacks_->getPanels().resumeBeamSound(); }
+void Boss5Layer::onRepaired() {
+    attacks_->getPanels().resumeBeamSound();
+}
 
 void Boss5Layer::update(float seconds) {
     if (phase_ == Phase::Second) leadBody();
@@ -101,7 +105,9 @@ void Boss5Layer::leadBody() {
     }
 }
 
-int Boss5Layer::getPartCount() const { return getShape(phase_).parts; }
+int Boss5Layer::getPartCount() const {
+    return getShape(phase_).parts;
+}
 
 Vec2 Boss5Layer::getBarPosition() const {
     return nearBoss(getShape(phase_).barOverTop) + Vec2{0, bossSprite_->getScaledSize().height / 2};
@@ -152,7 +158,8 @@ bool Boss5Layer::hitWithAttack(int damage) {
 
 void Boss5Layer::flashParts() {
     for (Sprite* part : parts_) {
-        if (!part->getActionByTag(PartAction::Flash)) part->run(sequence(darkenOnce(), darkenOnce()), PartAction::Flash);
+        if (!part->getActionByTag(PartAction::Flash))
+            part->run(sequence(darkenOnce(), darkenOnce()), PartAction::Flash);
     }
 }
 
@@ -163,7 +170,9 @@ void Boss5Layer::clearPlaying() {
 }
 
 // Its engines go on running as it leaves.
-void Boss5Layer::onLeaving() { bossSprite_->stopAllActions(); }
+void Boss5Layer::onLeaving() {
+    bossSprite_->stopAllActions();
+}
 
 void Boss5Layer::onStageCleared() {
     if (!isPanelExplode()) awardAchievement(ACHIEVE_BOSS5_NO_PANEL_BLAST);

@@ -77,7 +77,8 @@ void Boss5Layer::blowUp(ScaledSprite* sprite, Tag remains) {
 
 bool Boss5Layer::checkHeroCollision(const Node& sprite) {
     // The layer's own shake does not count against the hero.
-    const Box hero = Box::ofSprite(*hero_->getCharacterSprite()).shrunk(hero_->getBodyMarginX(), hero_->getBodyMarginY());
+    const Box hero =
+        Box::ofSprite(*hero_->getCharacterSprite()).shrunk(hero_->getBodyMarginX(), hero_->getBodyMarginY());
     return getBox(sprite).touches(hero) && hurtHero();
 }
 

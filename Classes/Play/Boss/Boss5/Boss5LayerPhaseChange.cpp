@@ -53,7 +53,8 @@ void Boss5Layer::changePhase() {
 
 void Boss5Layer::makeWreckExplosion() {
     const Vec2 cell{static_cast<float>(lrand48() % 3), static_cast<float>(lrand48() % 2)};
-    addEffect(kWreckage, "ANIM_EXPLODE_1", designToWindow(kExplosionGridCorner + cell * kExplosionGridStep), kExplosionZ);
+    addEffect(kWreckage, "ANIM_EXPLODE_1", designToWindow(kExplosionGridCorner + cell * kExplosionGridStep),
+              kExplosionZ);
     shakeCharacter();
 }
 
@@ -77,8 +78,9 @@ void Boss5Layer::playRemoveParts() {
 void Boss5Layer::removeParts() {
     ScaledSprite* piece = armour_.back();
     armour_.pop_back();
-    piece->run(sequence(easeIn(CCMoveByInPixels::actionWithDuration(kFallSeconds, {0, -screenSize().height}), kFallEase),
-                        call([this, piece] { deleteItemSprite(piece); })));
+    piece->run(
+        sequence(easeIn(CCMoveByInPixels::actionWithDuration(kFallSeconds, {0, -screenSize().height}), kFallEase),
+                 call([this, piece] { deleteItemSprite(piece); })));
     makeWreckExplosion();
     playSound(soundKey::bomb_explosion);
 

@@ -20,7 +20,9 @@ BossLayer* Boss5Scene::addBossLayer() {
     return fight_ = addChild(Boss5Layer::node(), kFightZ);
 }
 
-void Boss5Scene::nubboAttack(bool down) { fight_->getWeapons().nubboAttack(down); }
+void Boss5Scene::nubboAttack(bool down) {
+    fight_->getWeapons().nubboAttack(down);
+}
 
 bool Boss5Scene::doWithItems(const tileObject* object) {
     if (object->id == OBJECT_BOSS5_LASER) fight_->getWeapons().changeWeapon(Boss5Weapon::Laser);

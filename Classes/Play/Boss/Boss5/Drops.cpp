@@ -27,13 +27,16 @@ constexpr Kind kKinds[] = {
     {OBJECT_RUBY, "ANIM_ITEM_RUBY", "ANIM_ITEM_RUBY_EAT", kRemains},
 };
 
-const Kind& getKind(const Node& item) { return kKinds[item.getTag() - kLaserItem]; }
+const Kind& getKind(const Node& item) {
+    return kKinds[item.getTag() - kLaserItem];
+}
 
 }  // namespace
 
 Tag Drops::getRandomObjectID() {
     const Tuning& tune = tuning();
-    const int rolled = rollWeighted({tune.BOSS_5_ITEM_LASER_FREQ, tune.BOSS_5_ITEM_ROCKET_FREQ, tune.BOSS_5_ITEM_CANDY_FREQ});
+    const int rolled =
+        rollWeighted({tune.BOSS_5_ITEM_LASER_FREQ, tune.BOSS_5_ITEM_ROCKET_FREQ, tune.BOSS_5_ITEM_CANDY_FREQ});
     const auto tag = static_cast<Tag>(kLaserItem + rolled);
     if (tag != kRuby) return tag;
     if (!hasRubiesLeft()) return kCandy;
@@ -62,9 +65,11 @@ void Drops::pullToHero(Node& candy) const {
 
 void Drops::checkItemCollision(ScaledSprite& item) {
     const Kind& kind = getKind(item);
-    if (!Boss5Layer::getObjectBox(kind.object, item).touches(fight_.getHeroBody()) || !fight_.touchHero(kind.object)) return;
+    if (!Boss5Layer::getObjectBox(kind.object, item).touches(fight_.getHeroBody()) || !fight_.touchHero(kind.object))
+        return;
     fight_.doItemEffect(&item, kind.eaten, kind.remains);
-    fight_.getHero().makeItemEffect(PlayManager::get()->getTileObject(kind.object), item.getX() + fight_.getX(), item.getY());
+    fight_.getHero().makeItemEffect(PlayManager::get()->getTileObject(kind.object), item.getX() + fight_.getX(),
+                                    item.getY());
 }
 
 }  // namespace nubbo::boss5

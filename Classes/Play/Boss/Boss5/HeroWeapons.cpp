@@ -44,7 +44,9 @@ void HeroWeapons::startFiring() {
     }
 }
 
-bool HeroWeapons::keepsFiring() const { return attackHeld_ && fight_.isFighting(); }
+bool HeroWeapons::keepsFiring() const {
+    return attackHeld_ && fight_.isFighting();
+}
 
 void HeroWeapons::stopTimers() {
     unschedule(&HeroWeapons::weaponBBScheduler);
@@ -71,7 +73,9 @@ void HeroWeapons::changeWeapon(Boss5Weapon weapon) {
 
 void HeroWeapons::makeNubboWeaponLabel() {
     if (label_) return;
-    label_ = fight_.addChild(ScaledBMLabel::labelWithString(getLabelText(weapon_, ammunition_), "Font/UI_ammo.fnt", false), kLabelZ, kFixture);
+    label_ =
+        fight_.addChild(ScaledBMLabel::labelWithString(getLabelText(weapon_, ammunition_), "Font/UI_ammo.fnt", false),
+                        kLabelZ, kFixture);
     placeLabel();
 }
 
@@ -94,7 +98,9 @@ Vec2 HeroWeapons::nearHero(const Offset& offset) const {
 void HeroWeapons::step(ScaledSprite& sprite) {
     switch (sprite.getTag()) {
         case kHeroBB: sprite.moveBy({tuning().BOSS_5_NUBBO_BB_VELOCITY, 0}); return checkBossCollision(sprite);
-        case kHeroMissile: sprite.moveBy({tuning().BOSS_5_NUBBO_MISSILE_VELOCITY, 0}); return checkBossCollision(sprite);
+        case kHeroMissile:
+            sprite.moveBy({tuning().BOSS_5_NUBBO_MISSILE_VELOCITY, 0});
+            return checkBossCollision(sprite);
         case kHeroLaser: return sprite.setPosition(nearHero(kLaserOffset));
         case kMuzzleFlash: return sprite.setPosition(nearHero(kMuzzleFlashOffset));
         case kLaunchFlash: return sprite.setPosition(nearHero(kLaunchFlashOffset));

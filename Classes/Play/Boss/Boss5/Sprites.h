@@ -48,9 +48,15 @@ enum Tag {
     kFixture,
 };
 
-inline bool hurtsHero(const Node& sprite) { return sprite.getTag() >= kGunBullet && sprite.getTag() <= kRunBullet; }
-inline bool isItem(const Node& sprite) { return sprite.getTag() >= kLaserItem && sprite.getTag() <= kRuby; }
-inline bool isHeroOwn(const Node& sprite) { return sprite.getTag() >= kHeroBB && sprite.getTag() <= kHeroRemains; }
+inline bool hurtsHero(const Node& sprite) {
+    return sprite.getTag() >= kGunBullet && sprite.getTag() <= kRunBullet;
+}
+inline bool isItem(const Node& sprite) {
+    return sprite.getTag() >= kLaserItem && sprite.getTag() <= kRuby;
+}
+inline bool isHeroOwn(const Node& sprite) {
+    return sprite.getTag() >= kHeroBB && sprite.getTag() <= kHeroRemains;
+}
 
 /// Of a projectile, a laser or a panel, in window pixels.
 Box getBox(const Node& sprite);

@@ -9,9 +9,13 @@ constexpr float kFramesPerSecond = 60;
 
 }  // namespace
 
-bool rollChance(float chance) { return rollWeighted(chance, 0) == 0; }
+bool rollChance(float chance) {
+    return rollWeighted(chance, 0) == 0;
+}
 
-int rollWeighted(float firstChance, float secondChance) { return rollWeighted({firstChance, secondChance}); }
+int rollWeighted(float firstChance, float secondChance) {
+    return rollWeighted({firstChance, secondChance});
+}
 
 int rollWeighted(std::initializer_list<float> chances) {
     const auto roll = lrand48() % 100;

@@ -55,7 +55,9 @@ void BossLayer::update(float seconds) {
     }
 }
 
-bool BossLayer::isFixture(const Node& child) const { return &child == bossSprite_ || &child == hpBar_; }
+bool BossLayer::isFixture(const Node& child) const {
+    return &child == bossSprite_ || &child == hpBar_;
+}
 
 void BossLayer::makeBossSprite(std::string_view backFrame, int partCount, int z) {
     bossSprite_ = addChild(ScaledSprite::NormalSpriteWithSpriteFrameName(backFrame), z, kBossTag);
@@ -87,8 +89,12 @@ void BossLayer::setHP(int hp) {
     if (hpBar_) hpBar_->show(hp_, maxHP_);
 }
 
-void BossLayer::removeHPBar() { removeChild(std::exchange(hpBar_, nullptr)); }
+void BossLayer::removeHPBar() {
+    removeChild(std::exchange(hpBar_, nullptr));
+}
 
-void BossLayer::shakeCharacter() { run(CCShake::actionWithDuration(0.3f, {8, 8})); }
+void BossLayer::shakeCharacter() {
+    run(CCShake::actionWithDuration(0.3f, {8, 8}));
+}
 
 }  // namespace nubbo

@@ -27,6 +27,8 @@ bool BlitzScene::recordRun(int candy, int distance) {
     return newRecord;
 }
 
-void BlitzScene::onFirstShown() { addChild(makePopup<MissionLayer>(this)); }
+void BlitzScene::onFirstShown() {
+    addChild(makePopup<MissionLayer>(this));
+}
 
 }  // namespace nubbo

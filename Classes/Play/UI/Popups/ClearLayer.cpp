@@ -60,7 +60,8 @@ void ClearLayer::build() {
     addButton({"Shop_05.png", "Shop_05_push.png"}, {660, 141}, [this] { goToShop(); });
 
     const auto addPostButton = [this](SNSType network, const ButtonFrames& frames, Vec2 at) {
-        addButton(frames, at, [this, network] { post(network); }, 1);
+        addButton(
+            frames, at, [this, network] { post(network); }, 1);
         rewardBadges_[network] = addSprite("Candy_badge.png", at + kBadgeOffset, 1);
     };
     addPostButton(SNS_TWITTER, {"Twitter.png", "Twitter_push.png"}, {150, 147});

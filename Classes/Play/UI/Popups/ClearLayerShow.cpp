@@ -67,7 +67,9 @@ void ClearLayer::finishCounting() {
     resultLabel_->setText(format("%06d", result_.score + result_.skinBonus));
 }
 
-void ClearLayer::showStars() { stars_ = addChild(make<StarBar>(result_.grade, [this] { onStarsFull(); }), kStarsZ); }
+void ClearLayer::showStars() {
+    stars_ = addChild(make<StarBar>(result_.grade, [this] { onStarsFull(); }), kStarsZ);
+}
 
 void ClearLayer::onStarsFull() {
     if (result_.grade >= kPerfectGrade) stars_->addAnimation("ANIM_PERFECT_STAR", {480, 333}, kFinaleZ);
@@ -103,6 +105,8 @@ bool ClearLayer::onTouchBegan(const Touch&) {
     return true;
 }
 
-void ClearLayer::onExit() { SoundManager::get()->stopSoundEffect(soundKey::system_credit); }
+void ClearLayer::onExit() {
+    SoundManager::get()->stopSoundEffect(soundKey::system_credit);
+}
 
 }  // namespace nubbo

@@ -95,6 +95,8 @@ bool GameOverLayer::onTouchBegan(const Touch&) {
     return true;
 }
 
-void GameOverLayer::onExit() { SoundManager::get()->stopSoundEffect(soundKey::system_credit); }
+void GameOverLayer::onExit() {
+    SoundManager::get()->stopSoundEffect(soundKey::system_credit);
+}
 
 }  // namespace nubbo

@@ -19,7 +19,9 @@ constexpr int kBuyQuestion = 16;
 /// Ids up to this one are asked about as repair kits, the others as candies.
 constexpr int kLastRepairOfferID = 500;
 
-void tell(const char* messageKey) { GameManager::get()->showAlert(systemMessage(messageKey)); }
+void tell(const char* messageKey) {
+    GameManager::get()->showAlert(systemMessage(messageKey));
+}
 
 }  // namespace
 
@@ -58,7 +60,9 @@ void MiniShopLayer::addRow(const Ref<ZoItemShop>& entry) {
         inside(icon).addBitmapText(std::to_string(entry->getCount()), "Font/UI_item_store.fnt", {93, 25});
     }
     inside(row).addText(entry->getName(), {228, 72}, {.size = 34, .box = {154, 96}, .align = TextAlign::Left});
-    inside(row).addBitmapText(getPriceText(*entry, false), "Font/UI_Shop_price_small.fnt", {564, 62})->setAnchor({1, 0.5f});
+    inside(row)
+        .addBitmapText(getPriceText(*entry, false), "Font/UI_Shop_price_small.fnt", {564, 62})
+        ->setAnchor({1, 0.5f});
 }
 
 void MiniShopLayer::updateLabels() {
@@ -67,11 +71,17 @@ void MiniShopLayer::updateLabels() {
     updateRepairLabel();
 }
 
-void MiniShopLayer::updateCandyLabel() { candyLabel_->setText(format("%08d", progress().getTotalCandyCount())); }
+void MiniShopLayer::updateCandyLabel() {
+    candyLabel_->setText(format("%08d", progress().getTotalCandyCount()));
+}
 
-void MiniShopLayer::updateCoinLabel() { coinLabel_->setText(format("%05d", inventory().getTotalCoinCount(this))); }
+void MiniShopLayer::updateCoinLabel() {
+    coinLabel_->setText(format("%05d", inventory().getTotalCoinCount(this)));
+}
 
-void MiniShopLayer::updateRepairLabel() { repairLabel_->setText(format("%03d", inventory().getRepairCount())); }
+void MiniShopLayer::updateRepairLabel() {
+    repairLabel_->setText(format("%03d", inventory().getRepairCount()));
+}
 
 void MiniShopLayer::setMenuEnabled(bool enabled) {
     setButtonsEnabled(enabled);

@@ -30,7 +30,7 @@ void MissionLayer::Initialize(PlayScene* scene, bool dim) {
 }
 
 void MissionLayer::onTransitionFinished() {
-    for (float steps = 1; ScaledSprite* row : rows_) {
+    for (float steps = 1; ScaledSprite * row : rows_) {
         const Vec2 way{-kRowStagger * steps * posScale(), 0};
         row->run(easeBackOut(CCMoveByInPixels::actionWithDuration(kRowSeconds * steps++, way)));
     }

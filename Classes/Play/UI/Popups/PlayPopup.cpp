@@ -13,9 +13,13 @@ void PlayPopup::attachTo(PlayScene* scene, bool dim) {
     scene_ = scene;
 }
 
-ZoChapterWrapper& PlayPopup::progress() { return *ZoDataManager::get()->getChapterWrapper(); }
+ZoChapterWrapper& PlayPopup::progress() {
+    return *ZoDataManager::get()->getChapterWrapper();
+}
 
-ZoInventoryWrapper& PlayPopup::inventory() { return *ZoDataManager::get()->getInventoryWrapper(); }
+ZoInventoryWrapper& PlayPopup::inventory() {
+    return *ZoDataManager::get()->getInventoryWrapper();
+}
 
 std::string PlayPopup::getStageKey() {
     const PlayManager& play = *PlayManager::get();
@@ -24,8 +28,9 @@ std::string PlayPopup::getStageKey() {
 
 void PlayPopup::addStageLabel(Vec2 leftEnd) {
     const PlayManager& play = *PlayManager::get();
-    const std::string name =
-        scene_->isBossScene() ? "BOSS" : format("%d-%02d", play.getCurrentChapterID() + 1, play.getCurrentStageID() + 1);
+    const std::string name = scene_->isBossScene()
+                                 ? "BOSS"
+                                 : format("%d-%02d", play.getCurrentChapterID() + 1, play.getCurrentStageID() + 1);
     addBitmapText(name, "Font/UI_Shop_price.fnt", leftEnd)->setAnchor({0, 0.5f});
 }
 

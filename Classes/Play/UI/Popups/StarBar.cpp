@@ -33,7 +33,8 @@ enum ZOrder { kBottomZ, kMaskZ, kBackZ };
 }  // namespace
 
 StarBar::StarBar(int grade, std::function<void()> onFull)
-    : onFull_(std::move(onFull)), target_(kWidthByGrade[grade >= 1 && grade <= std::ssize(kWidthByGrade) ? grade - 1 : 0]) {
+    : onFull_(std::move(onFull)),
+      target_(kWidthByGrade[grade >= 1 && grade <= std::ssize(kWidthByGrade) ? grade - 1 : 0]) {
     // Larger than the window, so that a shake of the popup uncovers no edge.
     Node* dim = addChild(make<ColorLayer>(Rgba{0, 0, 0, 140}, screenSize() * 2), kBottomZ);
     dim->setPosition(designToWindow(-kDesignCentre));
@@ -45,7 +46,9 @@ StarBar::StarBar(int grade, std::function<void()> onFull)
     scheduleOnce(&StarBar::startFilling, 0.2f);
 }
 
-void StarBar::startFilling() { schedule(&StarBar::fill, 0.01f); }
+void StarBar::startFilling() {
+    schedule(&StarBar::fill, 0.01f);
+}
 
 void StarBar::fill(float seconds) {
     if (width_ >= target_) {

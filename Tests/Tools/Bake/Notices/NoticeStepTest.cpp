@@ -1,10 +1,9 @@
-#include "Notices/NoticeStep.h"
-
 #include <gmock/gmock.h>
 
 #include "Common/TempDir.h"
 #include "Core/Baker.h"
 #include "Core/Files.h"
+#include "Notices/NoticeStep.h"
 
 namespace bake {
 namespace {

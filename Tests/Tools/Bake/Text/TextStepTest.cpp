@@ -1,5 +1,3 @@
-#include "Text/TextStep.h"
-
 #include <gmock/gmock.h>
 #include <json/value.h>
 
@@ -9,6 +7,7 @@
 #include "Common/TempDir.h"
 #include "Core/Baker.h"
 #include "Core/Syntax.h"
+#include "Text/TextStep.h"
 
 namespace bake {
 namespace {

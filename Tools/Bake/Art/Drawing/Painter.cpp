@@ -103,11 +103,10 @@ void Painter::paintPart(const Part& part, Context context, bool isPicked) {
     const std::string clipPath = part.isGroup() ? element.take("clip-path") : "";
     for (const double opacity : parseNumbers(element.take("opacity"))) pose.opacity *= opacity;
 
-    const bool blendsInside = std::ranges::any_of(part.children, [&](const Part& child) {
-        return std::ranges::any_of(child.motions, &Motion::blends);
-    });
-    const bool needsGroup = pose.opacity < 1 || pose.tint > 0 || pose.blend != CAIRO_OPERATOR_OVER ||
-                            !clipPath.empty() || blendsInside;
+    const bool blendsInside = std::ranges::any_of(
+        part.children, [&](const Part& child) { return std::ranges::any_of(child.motions, &Motion::blends); });
+    const bool needsGroup =
+        pose.opacity < 1 || pose.tint > 0 || pose.blend != CAIRO_OPERATOR_OVER || !clipPath.empty() || blendsInside;
     if (needsGroup) cairo_push_group(canvas_);
     if (part.isGroup()) {
         wrap(element, context.surroundings);

@@ -78,7 +78,8 @@ void Palette::overlay(const Palette& other) {
 std::optional<std::string> Palette::find(const std::string& name, int depth) const {
     if (depth > kMaxAliases) return std::nullopt;
     const auto aliasIn = [](const std::string& value) {
-        return value.starts_with(kVariable) ? value.substr(kVariable.size(), value.find(')') - kVariable.size()) : value;
+        return value.starts_with(kVariable) ? value.substr(kVariable.size(), value.find(')') - kVariable.size())
+                                            : value;
     };
     if (const auto found = values_.find(name); found != values_.end()) {
         const std::string& value = found->second;

@@ -82,7 +82,8 @@ void Motion::apply(int frame, Pose& pose) const {
         pose.tintColor = values_[0];
         pose.tint = std::clamp(track_->numberAt(frame), 0.0, 1.0);
     } else if (property_ == "set") {
-        pose.attributes[values_[0]] = track_->holdsNumbers() ? numberText(track_->numberAt(frame)) : track_->wordAt(frame);
+        pose.attributes[values_[0]] =
+            track_->holdsNumbers() ? numberText(track_->numberAt(frame)) : track_->wordAt(frame);
     } else if (property_ == "blend") {
         pose.blend = kBlends.at(values_[0]);
     } else if (property_ == "pivot") {
@@ -108,8 +109,9 @@ void Motion::applyPivot(Pose& pose) const {
 }
 
 bool Motion::isListed(int frame) const {
-    return values_.empty() ||
-           std::ranges::any_of(values_, [&](const std::string& word) { return parseRange(word, place_).contains(frame); });
+    return values_.empty() || std::ranges::any_of(values_, [&](const std::string& word) {
+               return parseRange(word, place_).contains(frame);
+           });
 }
 
 }  // namespace bake::art

@@ -67,7 +67,8 @@ Atlas packAtlas(const std::vector<NamedFrame>& frames, const Place& place) {
 }
 
 std::string sheetPropertyList(const std::vector<NamedFrame>& frames, const Atlas& atlas, const std::string& texture) {
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
     for (size_t i = 0; i < frames.size(); ++i) {
         const Area& area = atlas.areas[i];
         const TrimmedImage& picture = frames[i].picture;

@@ -27,8 +27,9 @@ public:
         Area shown = isAnimation ? Area{} : whole;
         for (const NamedFrame& frame : strip.frames) shown = shown.unitedWith(frame.picture.area);
         shown = Area{shown.x - kGap, shown.y - kGap, shown.width + 2 * kGap, shown.height + 2 * kGap}.clippedTo(whole);
-        const double zoom = std::min({1.0, double(isAnimation ? kMaxAnimatedWidth : kPageWidth - 2 * kGap) / shown.width,
-                                      double(kPageHeight - 2 * kLabelHeight) / shown.height});
+        const double zoom =
+            std::min({1.0, double(isAnimation ? kMaxAnimatedWidth : kPageWidth - 2 * kGap) / shown.width,
+                      double(kPageHeight - 2 * kLabelHeight) / shown.height});
 
         const std::string title = strip.title + "  " + std::to_string(whole.width) + "x" + std::to_string(whole.height);
         const int cellWidth = static_cast<int>(shown.width * zoom) + kGap;

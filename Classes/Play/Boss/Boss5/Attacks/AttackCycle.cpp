@@ -10,7 +10,8 @@ namespace {
 enum class NormalAttack { Missiles, Shield, GunRun };
 
 NormalAttack getRandomNormalAttackID() {
-    return static_cast<NormalAttack>(rollWeighted(tuning().BOSS_5_PHASE_2_MISSILE_FREQ, tuning().BOSS_5_PHASE_2_SHIELD_FREQ));
+    return static_cast<NormalAttack>(
+        rollWeighted(tuning().BOSS_5_PHASE_2_MISSILE_FREQ, tuning().BOSS_5_PHASE_2_SHIELD_FREQ));
 }
 
 }  // namespace
@@ -36,7 +37,9 @@ void AttackCycle::afterDelay(Step next) {
     scheduleOnce(next, isFirstPhase ? tuning().BOSS_5_PHASE_1_DELAY : tuning().BOSS_5_PHASE_2_DELAY);
 }
 
-void AttackCycle::restartAttack() { afterDelay(&AttackCycle::startAttack); }
+void AttackCycle::restartAttack() {
+    afterDelay(&AttackCycle::startAttack);
+}
 
 void AttackCycle::startAttack() {
     if (fight_.getPhase() == Boss5Layer::Phase::First) {

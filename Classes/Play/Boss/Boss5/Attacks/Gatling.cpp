@@ -20,7 +20,8 @@ constexpr Vec2 kMuzzle{-173, -90};
 constexpr float kDownwardLift = 100;
 
 float liftedAngle(float degreesBelowLeft) {
-    const float slope = std::tan(degreesBelowLeft * kRadiansPerDegree) - kDownwardLift * posScale() / screenSize().width;
+    const float slope =
+        std::tan(degreesBelowLeft * kRadiansPerDegree) - kDownwardLift * posScale() / screenSize().width;
     return kLeft + std::atan(slope) / kRadiansPerDegree;
 }
 

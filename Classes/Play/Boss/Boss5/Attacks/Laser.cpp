@@ -1,8 +1,8 @@
 #include "Play/Boss/Boss5/Attacks/Laser.h"
 
-#include "Play/PlayManager/ParticleManager/ParticleManager.h"
 #include "App/SoundManager.h"
 #include "Play/Boss/Boss5/Boss5Layer.h"
+#include "Play/PlayManager/ParticleManager/ParticleManager.h"
 
 namespace nubbo::boss5 {
 namespace {
@@ -23,7 +23,8 @@ void Laser::shootLaser() {
         fight_.returnToBossIdle();
         onEnd_();
     });
-    ParticleManager::get()->makeParticleSystem(PARTICLE_CHARGING, &fight_, fight_.getBossSprite(), &fight_.getHero(), true);
+    ParticleManager::get()->makeParticleSystem(PARTICLE_CHARGING, &fight_, fight_.getBossSprite(), &fight_.getHero(),
+                                               true);
     playSound(soundKey::attack_boss_5_laser);
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Play/Boss/Common/BossChance.h"
 #include "App/SoundManager.h"
 #include "Play/Boss/Boss5/Boss5Layer.h"
+#include "Play/Boss/Common/BossChance.h"
 #include "Play/PlayManager/Tuning.h"
 
 namespace nubbo::boss5 {
@@ -16,7 +16,9 @@ constexpr float kBombPanelHeights[] = {590, 50};
 
 }  // namespace
 
-Tag Panels::getRandomPannelID() { return rollChance(tuning().BOSS_5_PHASE_2_BEAM_PANNEL_FREQ) ? kBeamPanel : kBombPanel; }
+Tag Panels::getRandomPannelID() {
+    return rollChance(tuning().BOSS_5_PHASE_2_BEAM_PANNEL_FREQ) ? kBeamPanel : kBombPanel;
+}
 
 void Panels::makePannel() {
     if (getRandomPannelID() == kBombPanel) {
@@ -30,8 +32,10 @@ void Panels::makePannel() {
 
 ScaledSprite* Panels::addPanel(Tag kind, float designY) {
     const bool isBomb = kind == kBombPanel;
-    ScaledSprite* panel = fight_.launch(kind, isBomb ? "ANIM_BOSS_5_BOMB_PANNEL" : "ANIM_BOSS_5_BEAM_PANNEL", designToWindow(Vec2{kStartX, designY}));
-    panels_.push_back({{panel, isBomb ? tuning().BOSS_5_PHASE_2_BOMB_PANNEL_HP : tuning().BOSS_5_PHASE_2_BEAM_PANNEL_HP}});
+    ScaledSprite* panel = fight_.launch(kind, isBomb ? "ANIM_BOSS_5_BOMB_PANNEL" : "ANIM_BOSS_5_BEAM_PANNEL",
+                                        designToWindow(Vec2{kStartX, designY}));
+    panels_.push_back(
+        {{panel, isBomb ? tuning().BOSS_5_PHASE_2_BOMB_PANNEL_HP : tuning().BOSS_5_PHASE_2_BEAM_PANNEL_HP}});
     return panel;
 }
 
@@ -41,7 +45,8 @@ void Panels::stepBombPanel(ScaledSprite& panel) {
         fight_.deleteItemSprite(&panel);
         return forget(&panel);
     }
-    fight_.homeIn(panel, tuning().BOSS_5_PHASE_2_BOMB_PANNEL_VELOCITY, tuning().BOSS_5_PHASE_2_BOMB_PANNEL_TARGET_SPEED_TIMES);
+    fight_.homeIn(panel, tuning().BOSS_5_PHASE_2_BOMB_PANNEL_VELOCITY,
+                  tuning().BOSS_5_PHASE_2_BOMB_PANNEL_TARGET_SPEED_TIMES);
     if (fight_.checkHeroCollision(panel)) explode(&panel);
 }
 
@@ -64,7 +69,8 @@ void Panels::makePhase2Item(const Node& panel) {
 
 void Panels::explode(ScaledSprite* panel) {
     playSound(soundKey::bomb_explosion);
-    fight_.addDebris(*panel, kRemains, panel->hasTag(kBeamPanel) ? "ANIM_BOSS_5_BEAM_PANNEL_EXPLODE" : "ANIM_BOSS_5_BOMB_PANNEL_EXPLODE");
+    fight_.addDebris(*panel, kRemains,
+                     panel->hasTag(kBeamPanel) ? "ANIM_BOSS_5_BEAM_PANNEL_EXPLODE" : "ANIM_BOSS_5_BOMB_PANNEL_EXPLODE");
     fight_.blowUp(panel);
     panel->correctionPositionX(panel->getScaledSize().width / 2);
     forget(panel);
@@ -76,7 +82,8 @@ void Panels::forget(const Node* panel) {
 }
 
 Panels::PannelUserData* Panels::findRecord(const Node* sprite) {
-    const auto found = std::ranges::find_if(panels_, [sprite](const PannelUserData& record) { return record.sprite == sprite || record.beam == sprite; });
+    const auto found = std::ranges::find_if(
+        panels_, [sprite](const PannelUserData& record) { return record.sprite == sprite || record.beam == sprite; });
     return found == panels_.end() ? nullptr : &*found;
 }
 

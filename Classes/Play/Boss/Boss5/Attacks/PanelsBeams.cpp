@@ -1,9 +1,8 @@
 // The beam panels: they come in, light their beams, sweep them once up and down, and withdraw.
-#include "Play/Boss/Boss5/Attacks/Panels.h"
-
 #include <cstdlib>
 
 #include "App/SoundManager.h"
+#include "Play/Boss/Boss5/Attacks/Panels.h"
 #include "Play/Boss/Boss5/Boss5Layer.h"
 #include "Play/PlayManager/Tuning.h"
 
@@ -13,9 +12,13 @@ namespace {
 /// In design pixels from the panel.
 constexpr Vec2 kMiddleOfBeam{-406, 1};
 
-Vec2 getBeamPlace(const Node& panel) { return panel.getPosition() + kMiddleOfBeam * posScale(); }
+Vec2 getBeamPlace(const Node& panel) {
+    return panel.getPosition() + kMiddleOfBeam * posScale();
+}
 
-float getSpeed() { return tuning().BOSS_5_PHASE_2_BEAM_PANNEL_VELOCITY; }
+float getSpeed() {
+    return tuning().BOSS_5_PHASE_2_BEAM_PANNEL_VELOCITY;
+}
 
 }  // namespace
 

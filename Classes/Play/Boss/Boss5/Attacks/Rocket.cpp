@@ -1,6 +1,5 @@
 #include "Play/Boss/Boss5/Attacks/Rocket.h"
 
-
 #include "App/SoundManager.h"
 #include "Play/Boss/Boss5/Boss5Layer.h"
 #include "Play/PlayManager/Tuning.h"

@@ -1,6 +1,5 @@
 #include "Play/Boss/Boss5/Attacks/Shield.h"
 
-
 #include "App/SoundManager.h"
 #include "Play/Boss/Boss5/Boss5Layer.h"
 #include "Play/PlayManager/Tuning.h"
@@ -22,7 +21,8 @@ void Shield::makeShield() {
 void Shield::setShieldOn(ScaledSprite* shield) {
     up_ = true;
     shield->run(animateForever("ANIM_BOSS_5_SHIELD_ON"));
-    shield->run(sequence(delay(tuning().BOSS_5_PHASE_2_SHIELD_DURATION), call([this, shield] { setShieldOff(shield); })));
+    shield->run(
+        sequence(delay(tuning().BOSS_5_PHASE_2_SHIELD_DURATION), call([this, shield] { setShieldOff(shield); })));
 }
 
 void Shield::setShieldOff(ScaledSprite* shield) {

@@ -11,10 +11,10 @@ import java.util.regex.Pattern;
 
 /** The command line. */
 final class Options {
-    static final String USAGE = """
-        usage: nubbo-shell --data-dir DIR [--size WxH] [--fullscreen] [--lang en|ko] [--service URL] [--endless]
-                           [--debug] [--package DIR] [--library FILE]
-        Opens the game as it is built. ./play also builds it and starts its web service.""";
+    static final String USAGE = String.join("\n",
+        "usage: nubbo-shell --data-dir DIR [--size WxH] [--fullscreen] [--lang en|ko] [--service URL] [--endless]",
+        "                   [--debug] [--package DIR] [--library FILE]",
+        "Opens the game as it is built. ./play also builds it and starts its web service.");
 
     private static final Pattern SIZE = Pattern.compile("([1-9]\\d{2,3})x([1-9]\\d{2,3})");
 
