@@ -12,6 +12,7 @@ constexpr Rgba kMaskColor{0, 0, 0, 130};
 
 void CCMaskLayer::Initialize(const Rect& hole) {
     // A pinwheel around the hole, so that no pixel is darkened twice.
+    hole_ = hole;
     const Size window = screenSize();
     maskQuads_ = {
         Rect::fromEdges(0, 0, hole.left(), hole.top()),

@@ -12,11 +12,14 @@ class CCMaskLayer : public Layer {
 public:
     /// `hole` is in window pixels.
     void Initialize(const Rect& hole);
+    /// In window pixels.
+    const Rect& getHole() const { return hole_; }
 
 protected:
     void draw(Renderer& renderer, const Transform& toWindow) override;
 
 private:
+    Rect hole_;
     std::array<Rect, 4> maskQuads_;
 };
 

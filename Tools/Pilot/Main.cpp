@@ -6,6 +6,7 @@
 #include "Core/Format.h"
 #include "Drive/Driver.h"
 #include "Pilot/Campaign.h"
+#include "Pilot/Journey.h"
 
 namespace {
 
@@ -47,6 +48,17 @@ int check(const DriveOptions& options, StageNumber only, bool asJson) {
     return faults == 0 ? 0 : 1;
 }
 
+int journey(const DriveOptions& options) {
+    Driver game(options);
+    const JourneyReport report = playJourney(game, std::cout);
+    std::cout << engine::format("%d stages cleared with %d half stars, %d fights lost on the way", report.stagesCleared,
+                                report.halfStars, report.fightsLost)
+              << std::endl;
+    if (report.sawEnding) return 0;
+    std::cerr << "nubbo-pilot: the journey ended without the ending\n";
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,9 +79,13 @@ int main(int argc, char** argv) {
     checking->add_option("stage", number.stage, "Only this stage");
     checking->add_flag("--json", asJson, "Print the results as JSON");
 
+    CLI::App* journeying =
+        app.add_subcommand("journey", "Play from a first launch through every menu step and chapter to the ending");
+
     try {
         app.parse(argc, argv);
         if (*checking) return check(options, number, asJson);
+        if (*journeying) return journey(options);
         Driver game(options);
         return solveStage(game, number, std::cout) ? 0 : 1;
     } catch (const CLI::Success& help) {
