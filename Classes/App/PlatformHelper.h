@@ -5,7 +5,7 @@
 #include "App/Prelude.h"
 
 namespace engine {
-class Image;
+struct Image;
 }
 
 namespace nubbo {
