@@ -18,7 +18,9 @@ void serveBakedContent(std::vector<std::string>& options) {
 
 std::vector<std::string> serviceCommand(const std::string& databaseFile, std::vector<std::string> options) {
     serveBakedContent(options);
-    options.insert(options.begin(), {programPath("nubbo-service"), "--db", databaseFile, "--port", "0"});
+    // A free port, unless a service that comes back is to be found where it was.
+    if (std::ranges::find(options, "--port") == options.end()) options.insert(options.end(), {"--port", "0"});
+    options.insert(options.begin(), {programPath("nubbo-service"), "--db", databaseFile});
     return options;
 }
 

@@ -1,0 +1,168 @@
+// Random touches, back keys, trips to the background and lost contexts on every screen, while the service comes and
+// goes. The sanitizer builds run this too.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <ranges>
+
+#include "App/GameManager.h"
+#include "App/ScreenMetrics.h"
+#include "Architect/Popups/ShopTutorialLayer.h"
+#include "Common/ServiceProcess.h"
+#include "Common/TempDir.h"
+#include "Drive/Driver.h"
+#include "Scene/Director.h"
+
+namespace nubbo {
+namespace {
+
+using tools::Driver;
+
+constexpr int kFramesAScreen = 600;
+constexpr int kTriesToLeave = 30;
+constexpr double kPatience = 0.5;
+/// The guided visit to the shop asks for ordinary clicks, not taps.
+constexpr double kClickSeconds = 0.2;
+
+/// The first visible node of that class under `root`, depth first.
+template <class T>
+T* findShown(Node& root) {
+    for (const Ref<Node>& child : root.getChildren()) {
+        if (!child->isVisible()) continue;
+        if (auto* found = dynamic_cast<T*>(child.get())) return found;
+        if (T* found = findShown<T>(*child)) return found;
+    }
+    return nullptr;
+}
+
+struct Visit {
+    const char* name;
+    std::function<void(Driver&)> enter;
+};
+
+Visit screen(const char* name, SceneState state) {
+    return {name, [state](Driver& game) { game.screen(state); }};
+}
+
+Visit stage(const char* name, int chapter, int number) {
+    return {name, [chapter, number](Driver& game) { game.stage(chapter, number); }};
+}
+
+Visit cutScene(const char* name, int chapter, int number, SceneState part) {
+    return {name, [=](Driver& game) {
+                game.selectStage(chapter, number);
+                GameManager::get()->startScreen(part, true);
+                game.until(part);
+            }};
+}
+
+const Visit kVisits[] = {
+    screen("the title", SCENE_MAIN),
+    screen("the selection", SCENE_SELECT),
+    screen("the shop", SCENE_SHOP),
+    screen("the notices", SCENE_NOTICE),
+    screen("the achievements", SCENE_ACHIEVE),
+    screen("the credits", SCENE_CREDIT),
+    screen("the endless mode", SCENE_BLITZ),
+    stage("the playroom", 1, 3),
+    stage("the kitchen", 2, 5),
+    stage("the attic", 3, 2),
+    stage("the factory", 4, 7),
+    stage("the roofs", 5, 4),
+    stage("the first boss", 1, Driver::kBoss),
+    stage("the second boss", 2, Driver::kBoss),
+    stage("the third boss", 3, Driver::kBoss),
+    stage("the fourth boss", 4, Driver::kBoss),
+    stage("the fifth boss", 5, Driver::kBoss),
+    stage("a hard boss", 2, Driver::kHardBoss),
+    cutScene("an opening", 1, 1, SCENE_CUT_CHAPTER_OPENING),
+    cutScene("a scene before a boss", 3, Driver::kBoss, SCENE_CUT_BEFORE_BOSS),
+    cutScene("the ending", 5, Driver::kBoss, SCENE_CUT_AFTER_BOSS),
+};
+
+class Monkey : public testing::Test {
+protected:
+    /// The service stops, or starts again where it was.
+    void toggleService() {
+        if (service) {
+            port = service->address().substr(service->address().rfind(':') + 1);
+            service.reset();
+        } else {
+            service.emplace(scratch / "service.db", std::vector<std::string>{"--port", port});
+        }
+    }
+
+    bool shows(const std::string& frame) const { return std::ranges::count(game->frames(), frame) > 0; }
+
+    /// As a player who wants out: answers the frontmost dialog, quits a stage from its pause, follows the guided visit
+    /// to the shop, or presses back.
+    bool leave(SceneState from) {
+        bool quitting = false;
+        for (int tries = 0; tries < kTriesToLeave && game->scene() == from; ++tries) {
+            if (const auto* guide = findShown<ShopTutorialLayer>(*Director::get().getRunningScene())) {
+                click(windowToDesign(guide->getHole().centre()));
+            } else if (const std::string button = frontmostButton(quitting); !button.empty()) {
+                game->tapFrame(button);
+                quitting = button == "Quit.png";
+            } else {
+                game->back();
+            }
+            game->wait(kPatience);
+        }
+        return game->scene() != from;
+    }
+
+    /// Of the buttons that lead out, the one drawn last; a question to quit is answered yes, any other no.
+    std::string frontmostButton(bool quitting) const {
+        const std::vector<std::string> frames = game->frames();
+        const auto place = [&](const char* frame) { return std::ranges::find(frames | std::views::reverse, frame); };
+        std::string chosen;
+        auto front = frames.rend();
+        for (const char* button : {"Continue.png", "profile_skip.png", "Quit.png", "Ok.png", "Cancel.png", "X.png"}) {
+            const auto at = place(button);
+            if (at != frames.rend() && (front == frames.rend() || at < front)) {
+                front = at;
+                chosen = button;
+            }
+        }
+        if (chosen == "Cancel.png" && quitting && place("Ok.png") != frames.rend()) return "Ok.png";
+        if (chosen == "Ok.png" && !quitting && place("Cancel.png") != frames.rend()) return "Cancel.png";
+        return chosen;
+    }
+
+    void click(Vec2 at) {
+        game->down(0, at.x, at.y);
+        game->wait(kClickSeconds);
+        game->up(0);
+    }
+
+    tools::TempDir scratch;
+    std::optional<tools::ServiceProcess> service{std::in_place, scratch / "service.db"};
+    std::string port;
+    std::optional<Driver> game;
+};
+
+TEST_F(Monkey, NoScreenFallsOverOrHoldsThePlayerWhileTheServiceComesAndGoes) {
+    game.emplace(tools::DriveOptions{.seed = 11, .service = service->address()});
+    for (const Visit& visit : kVisits) {
+        SCOPED_TRACE(visit.name);
+        // Each visit begins from a launch, so that the history is one that a player can make.
+        game->relaunch();
+        game->prepare();
+        visit.enter(*game);
+        const SceneState entered = game->scene();
+        game->monkey(kFramesAScreen);
+        toggleService();
+        ASSERT_TRUE(game->isRunning());
+        // The title is the bottom of the history: the monkey may have left it, and leaving it means quitting.
+        if (entered != SCENE_MAIN && game->scene() == entered) {
+            EXPECT_TRUE(leave(entered)) << "it cannot be left: " << game->dump();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace nubbo
