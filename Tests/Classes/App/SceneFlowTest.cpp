@@ -30,6 +30,15 @@ TEST(SceneHistory, NeverLeadsBackToABossOrACutScene) {
     EXPECT_THAT(enter(SCENE_CUT_BEFORE_BOSS), ElementsAre(1, 2, 3, 16));
     EXPECT_THAT(enter(SCENE_BOSS1), ElementsAre(1, 2, 3, 5));
     EXPECT_THAT(enter(SCENE_CUT_AFTER_BOSS), ElementsAre(1, 2, 3, 17));
+    history.pop();
+    EXPECT_THAT(history.getStates(), ElementsAre(1, 2, 3));
+
+    // A boss that sends the player to the shop leaves neither itself nor its cut scene behind.
+    enter(SCENE_CUT_BEFORE_BOSS);
+    enter(SCENE_BOSS2);
+    history.replaceTop(SCENE_SHOP);
+    history.dropPassedScreen();
+    EXPECT_THAT(history.getStates(), ElementsAre(1, 2, 3, 11));
 }
 
 struct SceneFlow : BareScreenTest {
