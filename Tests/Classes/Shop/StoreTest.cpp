@@ -110,7 +110,8 @@ TEST_F(Store, EachRefusalSaysWhyAndChangesNothing) {
 }
 
 TEST_F(Store, TheServiceRefusesCoinsThatTheGameOnlyThinksItHas) {
-    launch();
+    launch({}, R"({"name": "Dear lock", "shopID": 16, "itemID": 147, "count": 1, "buyType": 20, "buyPrice": 10,
+                   "lockType": 1, "lockValue": 1, "unlockType": 11, "unlockPrice": 101})");
     enter();
     shop::inventory().setCoin(500);
     const Belongings before = belongings();
@@ -118,6 +119,17 @@ TEST_F(Store, TheServiceRefusesCoinsThatTheGameOnlyThinksItHas) {
     confirmMessage("MessageBuyFailedCoin");
     settle();
     EXPECT_THAT(changesSince(before), IsEmpty());
+
+    tap(kUpgradeTab);
+    tapRow("Dear lock");
+    confirm(systemMessage("MessageUnLockByCoin", 101));
+    confirmMessage("MessageBuyFailedCoin");
+    settle();
+    EXPECT_THAT(changesSince(before), IsEmpty());
+    killAndReturn();
+    tap(kUpgradeTab);
+    tapRow("Dear lock");
+    EXPECT_TRUE(shows(systemMessage("MessageUnLockFailedCoin", 101))) << "the lock is still there";
 }
 
 TEST_F(Store, WithoutTheServiceCoinsBuyNothingAndCandyStillDoes) {
