@@ -19,7 +19,15 @@ ZoDataManager::ZoDataManager(Key)
       inventory_(std::make_unique<ZoInventoryWrapper>(*itemDefinitions_)),
       achievements_(std::make_unique<ZoAchieveWrapper>()) {}
 
-ZoDataManager::~ZoDataManager() = default;
+ZoDataManager::~ZoDataManager() {
+    // The catalogue and the inventory point into the item definitions, and so go before them.
+    inventory_.reset();
+    shop_.reset();
+    itemDefinitions_.reset();
+    chapters_.reset();
+    option_.reset();
+    achievements_.reset();
+}
 
 ZoDataManager* ZoDataManager::get() {
     if (!pDMSingleton) pDMSingleton = std::make_unique<ZoDataManager>(Key());

@@ -29,11 +29,13 @@ void ZoNetworkManager::requestBatch(Ref<Object> target, ProgressSelector selecto
     if (!online) return checkContentOffline();
 
     notifyCallback(NET_PROGRESS_STARTED);
-    const int shopVersion = ZoFileIO::getVersionFromPatchset(kShopPack);
+    const bool shopComplete = ZoFileIO::isPatchsetCompleteExist(kShopPack);
+    // A pack that has lost a file but kept its version would be called current, and never be repaired.
+    const int shopVersion = shopComplete ? ZoFileIO::getVersionFromPatchset(kShopPack) : ZoFileIO::kNoVersion;
     std::string names = kShopPack;
     std::string versions = std::to_string(shopVersion);
     // Only the shop pack knows which pack a skin has, so without it the batch covers that pack alone.
-    if (!ZoFileIO::isPatchsetCompleteExist(kShopPack) || shopVersion < 0) {
+    if (!shopComplete || shopVersion < 0) {
         if (hasInventoryDocument()) notifyCallback(NET_PROGRESS_SHOP_INCOMPLETE);
     } else if (!ZoDataManager::get()->reloadItemRef()) {
         notifyCallback(NET_PROGRESS_ITEM_DEFS_FAILED);

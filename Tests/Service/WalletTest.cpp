@@ -117,6 +117,32 @@ TEST_F(WalletTest, TheEventSkinIsWonOnlyByWhomTheOperatorNames) {
     EXPECT_TRUE(check(other, "Gold").isMember("success"));
 }
 
+TEST(ServiceOutputTest, AfterItsAddressTheServiceSaysNothingAboutWallets) {
+    const tools::TempDir home;
+    tools::ChildProcess service({tools::programPath("nubbo-service"), "--db", home / "service.db", "--port", "0",
+                                 "--packs", home.path(), "--notices", home.path()},
+                                {.readErrors = true});
+    const std::string address = service.readLine().value_or("");
+    ASSERT_THAT(address, testing::StartsWith("http://127.0.0.1:"));
+
+    httplib::Client client(address);
+    const auto post = [&](const char* path, const httplib::MultipartFormDataItems& form) {
+        const auto result = client.Post(path, form);
+        return result ? result->body : "";
+    };
+    Json::Value answer;
+    Json::Reader().parse(post("/auth/get_unique_id/", {{"devicehash", "x", "", ""}}), answer);
+    const std::string id = answer["success"]["id"].asString();
+    ASSERT_EQ(id.size(), 32u);
+    for (const char* coin : {"5", "0", "abc", "99999"})
+        post("/auth/use_coin/", {{"id", id, "", ""}, {"coin", coin, "", ""}});
+    for (const char* path : {"/auth/current_coin/", "/auth/daily_coin/", "/auth/daily_coin/", "/"})
+        post(path, {{"id", id, "", ""}});
+
+    EXPECT_EQ(service.stop(), 0);
+    EXPECT_EQ(service.output(), address + "\n");
+}
+
 TEST(DailyCoinTest, ComesOnceADayInUtcPlusNine) {
     constexpr std::int64_t kDay = 86400;
     constexpr std::int64_t kMidnight = 20000 * kDay + 15 * 3600;

@@ -66,6 +66,12 @@ void ZoInventoryWrapper::setEquipSlotItemByIndex(int slot, ItemSlot stack) {
     if (ItemSlot* place = findSlot(INVEN_AREA_EQUIP, slot)) *place = std::move(stack);
 }
 
+void ZoInventoryWrapper::swapSlots(InvenArea areaA, int a, InvenArea areaB, int b) {
+    ItemSlot* first = findSlot(areaA, a);
+    ItemSlot* second = findSlot(areaB, b);
+    if (first && second) first->swap(*second);
+}
+
 ItemResult ZoInventoryWrapper::moveItem(InvenArea fromArea, int fromIndex, InvenArea toArea, int toIndex) {
     if (fromArea == toArea && fromIndex == toIndex) return ITEM_RESULT_OK;
     ItemSlot* from = findSlot(fromArea, fromIndex);

@@ -118,6 +118,11 @@ public:
     /// Replace what the slot holds; null empties it.
     void setEquipSlotItemByIndex(int slot, ItemSlot stack);
     void setEquipSkin(ItemSlot stack) { equipSkin_ = std::move(stack); }
+    /// Swap two slots as they are, without merging; with an empty slot that is a move. A missing slot changes nothing.
+    void changeEquipSlotItemByIndex(int a, int b) { swapSlots(INVEN_AREA_EQUIP, a, INVEN_AREA_EQUIP, b); }
+    void changeInvenItemByIndex(int a, int b) { swapSlots(INVEN_AREA_INVEN, a, INVEN_AREA_INVEN, b); }
+    void changeInvenNEquipSlot(int index, int slot) { swapSlots(INVEN_AREA_INVEN, index, INVEN_AREA_EQUIP, slot); }
+    void changeInvenNSkinSlot(int index) { swapSlots(INVEN_AREA_INVEN, index, INVEN_AREA_SKIN, -1); }
 
     /// Merges, splits or swaps, as the two slots allow.
     ItemResult moveItem(InvenArea fromArea, int fromIndex, InvenArea toArea, int toIndex);
@@ -160,6 +165,7 @@ private:
 
     /// Null for a slot that does not exist.
     ItemSlot* findSlot(InvenArea area, int index);
+    void swapSlots(InvenArea areaA, int a, InvenArea areaB, int b);
     ItemResult mergeInvenToEquipSlot(ItemSlot& stored, ItemSlot& equipped);
     ItemResult unequipUtilItem(int slot);
     /// The first stack of the grid that is no skin; -1 when there is none.

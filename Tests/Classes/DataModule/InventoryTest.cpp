@@ -107,6 +107,19 @@ TEST_F(Inventory, StacksMergeSplitSwapOrRefuse) {
     }
 }
 
+TEST_F(Inventory, SwapsExchangeStacksWithoutMerging) {
+    arrange("- | m3 m4 - | m60 m30");
+    inventory().changeEquipSlotItemByIndex(0, 1);
+    inventory().changeInvenItemByIndex(0, 1);
+    EXPECT_EQ(describe(), "- | m4 m3 - | m30 m60");
+    inventory().changeInvenNEquipSlot(0, 2);
+    inventory().changeInvenNSkinSlot(1);
+    EXPECT_EQ(describe(), "m60 | m4 m3 m30 |");
+    inventory().changeInvenItemByIndex(0, PAGE_SLOT_COUNT);
+    inventory().changeInvenNEquipSlot(0, kEquipSlotCount);
+    EXPECT_EQ(describe(), "m60 | m4 m3 m30 |");
+}
+
 TEST_F(Inventory, UnequippingKeepsWhatDoesNotFit) {
     arrange("s | m4 - - | m97 *");
     EXPECT_EQ(inventory().unequipItem(kEquip, 0), ITEM_RESULT_NO_ROOM);

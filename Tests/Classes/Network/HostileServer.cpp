@@ -4,6 +4,13 @@
 
 #include "Listener.h"
 
+// The server library is the system's, built without ThreadSanitizer, which therefore misses how that library's
+// threads share what the first request builds (its static regular expressions). Only reports with a frame in that
+// library are passed over: the game's transfers never run through it.
+extern "C" __attribute__((visibility("default"))) const char* __tsan_default_suppressions() {
+    return "race:libcpp-httplib.so\n";
+}
+
 namespace nubbo {
 
 HostileServer::HostileServer() {

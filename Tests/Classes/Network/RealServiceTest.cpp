@@ -188,6 +188,16 @@ TEST_F(RealServiceTest, AWornSkinThatLostAFileBarsAnOfflineStartUntilItIsRepaire
     EXPECT_EQ(checkBatch(false), (Codes{-10.1f, 2}));
 }
 
+TEST_F(RealServiceTest, AShopPackThatLostAFileIsFetchedAgainThoughItKeptItsVersion) {
+    firstRun();
+    std::filesystem::remove(gameDir + "Shop/" + kShopArtArchive);
+    restartAll();
+    EXPECT_EQ(checkBatch(false), (Codes{-10.1f, -12}));
+    EXPECT_EQ(checkBatch(), (Codes{-10, -90.1f, -13, 0, 1.0f / 3, 2.0f / 3, 1, 2}));
+    EXPECT_TRUE(ZoFileIO::isPatchsetCompleteExist(kShopPack));
+    EXPECT_EQ(shopEdition(), 1);
+}
+
 TEST_F(RealServiceTest, TheWalletAnswersWithEvents) {
     fetchId();
     const struct {
