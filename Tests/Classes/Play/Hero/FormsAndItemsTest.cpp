@@ -104,8 +104,13 @@ TEST_F(FormsAndItems, AnItemRunsItsTimeNotCountingTheBackgroundAndARestartEndsIt
 
 TEST_F(FormsAndItems, TheLastHeartOffersATonicWhichFillsThemAll) {
     prepare();
-    equip(ITEM_HEAL, 1);
+    equip(ITEM_HEAL, 2);
     play({"      x         x", "#"});
+    // The player may waste a tonic: it is spent even when every heart is full.
+    useItem();
+    EXPECT_EQ(inventory().getEquipSlotItem(0)->getCount(), 1);
+    EXPECT_EQ(hero().getHP(), 3);
+
     runTo(18);
     EXPECT_EQ(std::ranges::count(game_->frames(), "Heart_full.png"), 1);
     EXPECT_THAT(game_->frames(), Contains("Itemballoon_heal.png"));
