@@ -43,6 +43,12 @@ TEST_F(FormsAndItems, EveryFormAtEveryLevelSurvivesInterruptionsAndLastsASecondL
             for (; hero().getItemState() == form; frames += 10) {
                 if (frames % 50 == 0) press(frames % 100 == 0 ? kLeft : kRight);
                 if (frames % 50 == 20) game_->up(frames % 100 == 20 ? kLeft : kRight);
+                if (frames == 160) {
+                    // The right thumb is down, and the pause lets go of it.
+                    pause();
+                    resume();
+                    EXPECT_EQ(hero().getCharacterVelocity(), 450);
+                }
                 game_->step(10);
             }
             EXPECT_NEAR(frames, 60 * (hero().getActionItemDuration(form) + 1), 10);
