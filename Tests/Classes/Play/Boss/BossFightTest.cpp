@@ -2,6 +2,9 @@
 #include <algorithm>
 
 #include "Classes/Play/Boss/BossTest.h"
+#include "Play/Boss/Boss1/Boss1Scene.h"
+#include "Play/Boss/Boss2/Boss2Scene.h"
+#include "Play/Boss/Boss5/Boss5Scene.h"
 #include "Play/PlayManager/PlayManager.h"
 #include "Play/UI/Popups/ClearLayer.h"
 #include "Play/UI/Popups/GameOverLayer.h"
@@ -141,6 +144,27 @@ TEST_P(BossFight, RestartingAndQuittingAtAnyMomentLeaveNothingBehind) {
             game_->until(game_->scene());
             EXPECT_THAT(game_->audio().loops(), testing::IsEmpty());
         }
+    }
+}
+
+// A stage table that lists no pieces must not have a piece drawn from none.
+TEST_F(BossTest, AStreamingBossWithoutPiecesIsNotSetUp) {
+    game_.emplace(tools::DriveOptions{.allowMissing = true}).prepare();
+    const std::pair<int, std::function<Ref<BossScene>()>> scenes[] = {
+        {1, [] { return Boss1Scene::node(); }},
+        {2, [] { return Boss2Scene::node(); }},
+        {5, [] { return Boss5Scene::node(); }},
+    };
+    for (const auto& [chapter, makeScene] : scenes) {
+        SCOPED_TRACE(chapter);
+        game_->selectStage(chapter, Driver::kBoss);
+        auto& stage = const_cast<stageObject&>(*PlayManager::get()->getCurrentStageObject());
+        const int pieces = std::exchange(stage.mapCount, 0);
+        EXPECT_EQ(makeScene(), nullptr);
+        EXPECT_THAT(game_->missing(), testing::Contains(format("missing map pieces: boss of chapter %d", chapter)));
+        stage.mapCount = pieces;
+        game_->stage(chapter, Driver::kBoss);
+        EXPECT_EQ(game_->scene(), SCENE_BOSS1 + chapter - 1);
     }
 }
 
