@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Classes/Play/Boss/BossTest.h"
+#include "DataModule/Achievements/AchievementId.h"
 #include "Play/Boss/Boss1/Boss1Scene.h"
 #include "Play/Boss/Boss2/Boss2Scene.h"
 #include "Play/Boss/Boss5/Boss5Scene.h"
@@ -144,6 +145,32 @@ TEST_P(BossFight, RestartingAndQuittingAtAnyMomentLeaveNothingBehind) {
             game_->until(game_->scene());
             EXPECT_THAT(game_->audio().loops(), testing::IsEmpty());
         }
+    }
+}
+
+// The Metal's fifth minute is in its own test.
+TEST_F(BossTest, ALongFightIsAwardedAtItsMinuteAndNotBefore) {
+    for (const auto& [chapter, seconds, achievement] :
+         {std::tuple{1, 180, ACHIEVE_BOSS1_LONG}, {2, 180, ACHIEVE_BOSS2_LONG}, {5, 600, ACHIEVE_BOSS5_LONG}}) {
+        SCOPED_TRACE(chapter);
+        game_.reset();
+        enterFight(chapter);
+        // The Hunter's attacks are free, so that he cannot run out of energy while the hero lasts.
+        tune().BOSS_2_BULLET_HP = tune().BOSS_2_ROCKET_HP = 0;
+        const auto lastUntil = [this](int second) {
+            game_->until(
+                "the time",
+                [second] {
+                    hero().makeNubboInvincibleState(true);
+                    return scene().getElapsedSeconds() == second;
+                },
+                second + 10);
+        };
+        lastUntil(seconds - 1);
+        EXPECT_FALSE(hasEarned(achievement));
+        lastUntil(seconds);
+        EXPECT_TRUE(hasEarned(achievement));
+        EXPECT_FALSE(boss().isOver());
     }
 }
 
