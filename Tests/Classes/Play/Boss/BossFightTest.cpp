@@ -118,6 +118,14 @@ TEST_P(BossFight, ABeatenBossCanNeitherBePausedNorKillTheHero) {
     ASSERT_TRUE(boss().isOver());
     pause();
     EXPECT_EQ(scene().getPlayState(), PLAY_STATE_PLAYING);
+    // Neko gives up before the chase's goal, which alone ends it.
+    if (GetParam() != 3) {
+        const int hearts = hero().getHP();
+        for (int bomb = 0; bomb < hearts; ++bomb) {
+            EXPECT_FALSE(hero().doWithObjects(PlayManager::get()->getTileObject(OBJECT_BOMB), 0));
+        }
+        EXPECT_EQ(hero().getHP(), hearts);
+    }
     expectOnly(Outcome::Won);
 }
 
