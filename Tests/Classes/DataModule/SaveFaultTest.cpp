@@ -211,6 +211,7 @@ TEST_F(SaveFaultTest, ASaveThatFailsOrDiesLeavesEachDocumentWhollyOldOrWhollyNew
     const std::string undisturbed = copyOf(old, "new");
     ASSERT_EQ(play(undisturbed, kNoService).status, 0);
     const std::vector<std::string> news = contents(undisturbed, kDocuments);
+    // Each new document differs from the old, else the two could not be told apart.
     ASSERT_EQ(states(undisturbed, kDocuments, olds, news), std::vector<std::string>(kDocuments.size(), "new"));
     const std::set<std::string> documents = namesIn(undisturbed + "/Nubbo/Data");
 
@@ -288,6 +289,7 @@ TEST_F(SaveFaultTest, APackUpdateThatFailsOrDiesLeavesEachFileWhollyOldOrWhollyN
     const std::string undisturbed = copyOf(old, "new");
     ASSERT_EQ(play(undisturbed, service.address()).status, 0);
     const std::vector<std::string> news = contents(undisturbed, kPackFiles);
+    // Each new file differs from the old, else the two could not be told apart.
     ASSERT_EQ(states(undisturbed, kPackFiles, olds, news), std::vector<std::string>(kPackFiles.size(), "new"));
     const std::set<std::string> packFiles = namesIn(undisturbed + "/Nubbo/Shop");
 
