@@ -2,13 +2,17 @@
 // that the stages offer, the stages and bosses that are named, and the goods that the shop sells.
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "DataModule/Achievements/ZoAchieveWrapper.h"
+#include "DataModule/Items/ZoShop.h"
 #include "DataModule/Progress/ZoChapterWrapper.h"
 #include "DataModule/ZoDataManager.h"
 #include "Drive/Driver.h"
 #include "Pilot/Journey.h"
+#include "Play/PlayManager/PlayManager.h"
 
 namespace nubbo {
 namespace {
@@ -45,6 +49,91 @@ TEST(AchievementReach, OnePlaythroughByTouchEarnsTheClearStarAndCandyAchievement
     EXPECT_THAT(held(), IsSupersetOf(kEarnedByOnePlaythrough)) << log.str();
     EXPECT_EQ(report.achievementsHeld + std::ssize(report.achievementsMissing), report.achievementsListed);
     EXPECT_EQ(report.achievementsHeld, std::ssize(held()));
+}
+
+/// The goods that achievements name: the utility items to buy ten of, the forms' upgrades and the third item slot to
+/// take to the top, the bag to grow to three pages, and the fifteen skins that have an achievement each.
+/// The skins are in the order of their achievements.
+constexpr int kNamedGoods[] = {
+    ITEM_HASTE,
+    ITEM_HEAL,
+    ITEM_CLOUD,
+    ITEM_MAGNET,
+    ITEM_DOUBLE,
+    ITEM_INVISIBLE,
+    ITEM_TANK_LV2,
+    ITEM_TANK_LV3,
+    ITEM_ROCKET_LV2,
+    ITEM_ROCKET_LV3,
+    ITEM_VISION_LV2,
+    ITEM_VISION_LV3,
+    ITEM_EQUIP_SLOT,
+    ITEM_INVEN_PAGE,
+    208,
+    226,
+    202,
+    222,
+    219,
+    218,
+    228,
+    229,
+    230,
+    205,
+    207,
+    221,
+    225,
+    224,
+    227,
+};
+/// For the wardrobe achievements, which count the skins that the player owns.
+constexpr int kMostSkinsAsked = 20;
+constexpr int kFewerSkinsAsked = 10;
+constexpr int kStarsAStage = 3;
+
+bool isPaidWithWhatPlayGives(BuyType type) {
+    // Coins come from the wallet that each install starts with and from the daily stage's bonus; an event skin only
+    // from the service's draw.
+    return type == BUY_TYPE_CANDY || type == BUY_TYPE_COIN;
+}
+
+TEST(AchievementReach, EveryGoodThatAnAchievementNamesIsSoldAndUnlockedByPlay) {
+    tools::Driver game;
+    game.prepare();
+    const PlayManager& play = *PlayManager::get();
+    int starsOnOffer = 0;
+    for (int chapter = 0; chapter < play.getChapterCount(); ++chapter)
+        starsOnOffer += kStarsAStage * play.getStageCount(chapter);
+
+    const ZoShop& shop = *ZoDataManager::get()->getShop();
+    std::map<int, std::vector<const ZoItemShop*>> offers;
+    for (const ZoShop::Entries* list : {&shop.getUtilItems(), &shop.getUpgradeItems(), &shop.getSkinItems()})
+        for (const Ref<ZoItemShop>& entry : *list)
+            if (!entry->isHidden() && isPaidWithWhatPlayGives(entry->getBuyType()))
+                for (const int id : entry->getItemIDs()) offers[id].push_back(entry.get());
+
+    const auto canBeUnlocked = [&](const ZoItemShop& offer) {
+        switch (offer.getLockType()) {
+            case LOCK_TYPE_STARS: return offer.getLockValue() <= starsOnOffer;
+            case LOCK_TYPE_CHAPTER: return offer.getLockValue() <= play.getChapterCount();
+            default: return true;
+        }
+    };
+    for (const int id : kNamedGoods) {
+        SCOPED_TRACE(id);
+        ASSERT_FALSE(offers[id].empty()) << "not sold for candy or coins";
+        EXPECT_TRUE(std::ranges::all_of(offers[id], [&](const ZoItemShop* offer) { return canBeUnlocked(*offer); }));
+    }
+
+    std::set<int> skins, skinsForCandy;
+    for (const auto& [id, itsOffers] : offers) {
+        if (id <= ITEM_SKIN_BASE) continue;
+        skins.insert(id);
+        if (std::ranges::any_of(itsOffers,
+                                [](const ZoItemShop* offer) { return offer->getBuyType() == BUY_TYPE_CANDY; }))
+            skinsForCandy.insert(id);
+    }
+    EXPECT_GE(std::ssize(skins), kMostSkinsAsked);
+    EXPECT_GE(std::ssize(skinsForCandy), kFewerSkinsAsked);
 }
 
 }  // namespace
