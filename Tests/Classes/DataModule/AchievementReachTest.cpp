@@ -13,6 +13,7 @@
 #include "Drive/Driver.h"
 #include "Pilot/Journey.h"
 #include "Play/PlayManager/PlayManager.h"
+#include "Wallets.h"
 
 namespace nubbo {
 namespace {
@@ -110,6 +111,20 @@ TEST(AchievementReach, EveryGoodThatAnAchievementNamesIsSoldAndUnlockedByPlay) {
         for (const Ref<ZoItemShop>& entry : *list)
             if (!entry->isHidden() && isPaidWithWhatPlayGives(entry->getBuyType()))
                 for (const int id : entry->getItemIDs()) offers[id].push_back(entry.get());
+
+    // A good sold for coins alone is paid out of the wallet that each install starts with, at the sale that comes
+    // to each in turn; a hatch is counted at one try.
+    const auto lowestPrice = [](const ZoItemShop* offer) {
+        const int sale = offer->getPrice(true);
+        return sale >= 0 ? std::min(sale, offer->getPrice(false)) : offer->getPrice(false);
+    };
+    int coinsNeeded = 0;
+    for (const int id : kNamedGoods) {
+        const auto isForCandy = [](const ZoItemShop* offer) { return offer->getBuyType() == BUY_TYPE_CANDY; };
+        if (std::ranges::any_of(offers[id], isForCandy)) continue;
+        for (const ZoItemShop* offer : offers[id]) coinsNeeded += lowestPrice(offer);
+    }
+    EXPECT_LE(coinsNeeded, service::Wallets::kStartingCoins);
 
     const auto canBeUnlocked = [&](const ZoItemShop& offer) {
         switch (offer.getLockType()) {
