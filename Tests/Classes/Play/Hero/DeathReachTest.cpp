@@ -1,5 +1,5 @@
-// The achievements for ways of being knocked out, and for carrying on with repair kits, earned by touch on the first
-// shipped stage: its safe route is played with one of its jumps left out, as a player who misses one does.
+// The achievements for ways of being knocked out, and for carrying on with repair kits, earned by touch on shipped
+// stages: a stage's safe route is played with one of its touches left out, as by a player who misses a jump.
 #include <optional>
 
 #include "Classes/Play/HeroTest.h"
@@ -32,12 +32,16 @@ struct FatalStage {
     AchievementId death;
 };
 
-/// The first stage with a pit, and the first with zappers.
-constexpr FatalStage kFatalStages[] = {{1, 1, ACHIEVE_DEATH_BY_FALL}, {3, 2, ACHIEVE_DEATH_BY_ZAPPER}};
+/// The first stage with a pit, the first with zappers, and one whose first ten candies come before a pit.
+constexpr FatalStage kFatalStages[] = {
+    {1, 1, ACHIEVE_DEATH_BY_FALL},
+    {3, 2, ACHIEVE_DEATH_BY_ZAPPER},
+    {1, 14, ACHIEVE_DEATH_WITH_10_CANDIES},
+};
 
 constexpr int kRepairsInOneRun = 10;
 
-TEST_F(DeathReach, AMissedJumpEndsInAPitOrOnAZapper) {
+TEST_F(DeathReach, AMissedJumpEndsInAPitOnAZapperOrWithTenCandies) {
     game_.emplace();
     for (const auto& [chapter, stage, death] : kFatalStages) {
         SCOPED_TRACE(format("%d-%d", chapter, stage));
