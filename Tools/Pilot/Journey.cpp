@@ -6,6 +6,7 @@
 #include "App/ScreenMetrics.h"
 #include "Architect/Popups/ShopTutorialLayer.h"
 #include "Core/Format.h"
+#include "DataModule/Achievements/ZoAchieveWrapper.h"
 #include "DataModule/Progress/ZoChapterWrapper.h"
 #include "DataModule/ZoDataManager.h"
 #include "Drive/Driver.h"
@@ -87,6 +88,7 @@ public:
             const chapterObject& record = *PlayManager::get()->getChapterObject(chapter);
             for (int stage = 0; stage < std::ssize(record.stages); ++stage) playStage(chapter, stage);
         }
+        countAchievements();
         return report_;
     }
 
@@ -244,6 +246,20 @@ private:
             game_.wait(kLineSeconds);
         }
         if (game_.scene() == cutScene) throw DriveError(std::string(sceneStateName(cutScene)) + " does not end");
+    }
+
+    /// Hidden ones are neither listed nor ever awarded, so they are not counted.
+    void countAchievements() {
+        const ZoAchieveWrapper& achievements = *ZoDataManager::get()->getAchieveWrapper();
+        for (const ZoAchieve& achievement : achievements.getAchieveList()) {
+            if (achievement.hidden) continue;
+            ++report_.achievementsListed;
+            if (achievements.isOwnAchievement(achievement.id)) {
+                ++report_.achievementsHeld;
+            } else {
+                report_.achievementsMissing.push_back(achievement.id);
+            }
+        }
     }
 
     // Touches and sight.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <vector>
 
 namespace tools {
 
@@ -14,6 +15,11 @@ struct JourneyReport {
     int halfStars = 0;
     int fightsLost = 0;
     bool sawEnding = false;
+    /// Of the achievements that the achievements screen lists, those that the player holds at the end.
+    int achievementsHeld = 0;
+    int achievementsListed = 0;
+    /// The ids of the listed ones still missing, in the order of the list.
+    std::vector<int> achievementsMissing;
 };
 
 /// Tells how it goes, a line a stage. Throws DriveError, naming the stage, where the way is blocked.

@@ -54,6 +54,10 @@ int journey(const DriveOptions& options) {
     std::cout << engine::format("%d stages cleared with %d half stars, %d fights lost on the way", report.stagesCleared,
                                 report.halfStars, report.fightsLost)
               << std::endl;
+    std::cout << engine::format("achievements: %d of %d", report.achievementsHeld, report.achievementsListed);
+    if (!report.achievementsMissing.empty()) std::cout << ", missing";
+    for (const int id : report.achievementsMissing) std::cout << ' ' << id;
+    std::cout << std::endl;
     if (report.sawEnding) return 0;
     std::cerr << "nubbo-pilot: the journey ended without the ending\n";
     return 1;
