@@ -10,6 +10,7 @@
 
 #include "Bake/Maps/Compiler/Catalogue.h"
 #include "Bake/Maps/Compiler/MapName.h"
+#include "Bake/Maps/Compiler/Parser.h"
 #include "Bake/Maps/Compiler/Sketch.h"
 #include "Common/ProjectPaths.h"
 #include "Common/TempDir.h"
@@ -63,15 +64,29 @@ std::string readSource(const std::string& file) {
     return *text;
 }
 
-/// The piece after the lead, as the only piece of the first level.
-std::string compilePiece(const EndlessPiece& piece) {
+/// The shared segments, which a map may also define itself.
+std::string sharedSegments() {
     std::string text;
     for (const auto& entry : std::filesystem::directory_iterator(contentDir() + "/Maps/Segments")) {
         text += readSource(entry.path().string()) + "\n";
     }
-    text += format("run %d\n", kLeadColumns) + piece.text;
+    return text;
+}
+
+/// The piece after the lead, as the only piece of the first level.
+std::string compilePiece(const EndlessPiece& piece) {
+    const std::string text = sharedSegments() + format("run %d\n", kLeadColumns) + piece.text;
     const std::string catalogue = readSource(contentDir() + "/" + bake::maps::kCatalogueSource);
     return bake::maps::compileSketch("Endless1/01", text, catalogue).bytes;
+}
+
+/// A level brings in the objects of the chapter of its number, as the campaign does.
+void checkObjects(const EndlessPiece& piece, PieceReport& report) {
+    const std::string file = format("Maps/Endless%d/%02d.map", piece.level, piece.number);
+    const int chapter = bake::maps::parseMap(file, sharedSegments() + piece.text, {}).chapterNeeded();
+    if (chapter > piece.level) {
+        report.faults.push_back(format("it has objects of chapter %d, after level %d", chapter, piece.level));
+    }
 }
 
 Json::Value readMapList(const std::string& package) {
@@ -255,6 +270,7 @@ PieceReport checkPiece(const DriveOptions& options, const EndlessPiece& piece) {
     if (!piece.early) unlockAllPieces(game);
 
     PieceReport report{piece.level, piece.number};
+    checkObjects(piece, report);
     game.prepare();
     const PieceSpeeds speeds = speedsOfLevel(piece.level);
     for (const float speed : {speeds.slowest, speeds.fastest}) checkAt(game, piece.level, speed, report);

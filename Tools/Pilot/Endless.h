@@ -49,8 +49,9 @@ std::vector<EndlessPiece> listPieces(int level = 0);
 /// game that has loaded its tuning.
 PieceSpeeds speedsOfLevel(int level);
 
-/// Plays the piece as the only one of the first level, at both speeds of its own. It comes after plain ground, as the
-/// end of any piece is, so that the hero meets it at speed and with what lies in it yet to be set off.
+/// Checks that the piece has no objects of a chapter after its level, and plays it as the only one of the first level,
+/// at both speeds of its own. It comes after plain ground, as the end of any piece is, so that the hero meets it at
+/// speed and with what lies in it yet to be set off.
 PieceReport checkPiece(const DriveOptions& options, const EndlessPiece& piece);
 
 }  // namespace tools

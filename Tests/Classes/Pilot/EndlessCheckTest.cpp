@@ -32,6 +32,12 @@ TEST(EndlessCheck, FindsAPitTooWideToJumpAndAPieceThatNeedsNoTouch) {
     EXPECT_THAT(check("run 50 o\n").faults, ElementsAre("it is passed with no touch at all"));
 }
 
+TEST(EndlessCheck, FindsObjectsOfAChapterAfterThePiecesLevel) {
+    const std::string mouse = "run 6\n|..oooo.m.oooo\n|###############\nrun 30\n";
+    EXPECT_THAT(check(mouse, 1).faults, ElementsAre("it has objects of chapter 2, after level 1"));
+    EXPECT_THAT(check(mouse, 2).faults, IsEmpty());
+}
+
 TEST(EndlessCheck, FindsAPieceThatLeavesTheHeroInTheAir) {
     // A wall at the very end is still being jumped when the piece ends, where another may begin with a pit.
     const PieceReport report = check("run 40\n|....B\n|######\n");
