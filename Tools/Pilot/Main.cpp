@@ -6,6 +6,7 @@
 #include "Core/Format.h"
 #include "Drive/Driver.h"
 #include "Pilot/Campaign.h"
+#include "Pilot/Endless.h"
 #include "Pilot/Journey.h"
 
 namespace {
@@ -48,6 +49,26 @@ int check(const DriveOptions& options, StageNumber only, bool asJson) {
     return faults == 0 ? 0 : 1;
 }
 
+int checkEndless(const DriveOptions& options, int level, int only) {
+    int faults = 0;
+    int checked = 0;
+    for (const EndlessPiece& piece : listPieces(level)) {
+        if (only != 0 && piece.number != only) continue;
+        ++checked;
+        const PieceReport report = checkPiece(options, piece);
+        const std::string name = engine::format("Endless%d/%02d", piece.level, piece.number);
+        std::string line = engine::format("%s  %d columns", name.c_str(), report.columns);
+        for (const PieceRun& run : report.runs) {
+            line += engine::format("  at %.0f: %d touches, slack %d", run.speed, run.touches, run.slackFrames);
+        }
+        std::cout << line << std::endl;
+        for (const std::string& fault : report.faults) std::cerr << name << ": " << fault << '\n';
+        faults += static_cast<int>(report.faults.size());
+    }
+    if (checked == 0) throw DriveError("there is no such piece");
+    return faults == 0 ? 0 : 1;
+}
+
 int journey(const DriveOptions& options) {
     Driver game(options);
     const JourneyReport report = playJourney(game, std::cout);
@@ -83,6 +104,11 @@ int main(int argc, char** argv) {
     checking->add_option("stage", number.stage, "Only this stage");
     checking->add_flag("--json", asJson, "Print the results as JSON");
 
+    CLI::App* endless = app.add_subcommand(
+        "endless", "Play each piece of the endless mode alone, at the slowest and fastest speeds of its level");
+    endless->add_option("level", number.chapter, "Only this level");
+    endless->add_option("piece", number.stage, "Only this piece");
+
     CLI::App* journeying =
         app.add_subcommand("journey", "Play from a first launch through every menu step and chapter to the ending");
 
@@ -90,6 +116,7 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
         if (*checking) return check(options, number, asJson);
         if (*journeying) return journey(options);
+        if (*endless) return checkEndless(options, number.chapter, number.stage);
         Driver game(options);
         return solveStage(game, number, std::cout) ? 0 : 1;
     } catch (const CLI::Success& help) {
