@@ -5,6 +5,7 @@
 #include "Files/Files.h"
 #include "Menu/Select/SelectScene.h"
 #include "Menu/Select/StageLayer.h"
+#include "Network/ZoNetworkManager.h"
 #include "Play/PlayManager/PlayManager.h"
 #include "Scene/Director.h"
 
@@ -214,6 +215,36 @@ TEST_F(SelectTest, CoinsOpenAChapterAndARefusalLeavesItLocked) {
         EXPECT_TRUE(shows("Chapter_lock.png"));
     }
     EXPECT_FALSE(menu::progress().isChapterUnLock(2));
+}
+
+TEST_F(SelectTest, AChapterPaidForJustBeforeAKillOpensOnTheNextVisit) {
+    start();
+    clear(0, kBoss);
+    enter();
+    next();
+    game->tapFrame("Unlock.png");
+    game->tapFrame("Ok.png");
+    ASSERT_FALSE(ZoNetworkManager::get()->isIdle()) << "the spend is on its way";
+    game->killBeforeAnswers();
+
+    game->relaunch();
+    game->prepare();
+    EXPECT_FALSE(menu::progress().isChapterUnLock(1)) << "nothing came of it yet";
+    menu::progress().setDailyBonusCleared();
+    enter();
+    game->wait(0.2);
+    next();
+    EXPECT_FALSE(shows("Chapter_lock.png"));
+    EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), 40) << "paid once";
+
+    game->kill();
+    game->relaunch();
+    game->prepare();
+    EXPECT_TRUE(menu::progress().isStageUnLock(1, 0));
+    EXPECT_FALSE(menu::inventory().getPendingSpend());
+    menu::inventory().getTotalCoinCount(nullptr);
+    game->wait(0.2);
+    EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), 40);
 }
 
 TEST_F(SelectTest, WithoutTheServiceAChapterCannotBeBought) {
