@@ -84,9 +84,7 @@ void resumeCoinSpend(EventListener* listener) {
 
 bool finishResumedSpend(const Event& answer) {
     std::optional<CoinSpend>& spend = shop::inventory().getPendingSpend();
-    const bool answered = answer.type == E_EVENT_COIN_SUCCESS || answer.type == E_EVENT_COIN_FAILED ||
-                          answer.type == E_EVENT_COIN_NOT_ENOUGH;
-    if (!answered || !spend || !spend->resent || answer.intParam[0] != spend->requestType()) return false;
+    if (!spend || !spend->resent || !spend->isAnsweredBy(answer)) return false;
 
     // Without a word from the service the spend may or may not have been made: it is sent again next time.
     if (answer.type == E_EVENT_COIN_FAILED && answer.strParam[0].empty()) {

@@ -28,6 +28,12 @@ int CoinSpend::requestType() const {
     return kind == Kind::Purchase ? COIN_REQUEST_SPEND : COIN_REQUEST_UNLOCK;
 }
 
+bool CoinSpend::isAnsweredBy(const Event& event) const {
+    const bool answer = event.type == E_EVENT_COIN_SUCCESS || event.type == E_EVENT_COIN_FAILED ||
+                        event.type == E_EVENT_COIN_NOT_ENOUGH;
+    return answer && event.intParam[0] == requestType();
+}
+
 int ZoInventoryWrapper::getTotalCoinCount(EventListener* listener) {
     if (!coinFetched_) {
         ZoNetworkManager::get()->addListener(this);
@@ -51,10 +57,7 @@ void ZoInventoryWrapper::onEvent(const Event& event) {
 
     // The answer to a spend of this run ends it. This document hears it before the payer, who saves the goods, and
     // this with them; nothing is saved when nothing was bought. A spend sent again is its sender's to settle.
-    const bool answered = event.type == E_EVENT_COIN_SUCCESS || event.type == E_EVENT_COIN_FAILED ||
-                          event.type == E_EVENT_COIN_NOT_ENOUGH;
-    if (!answered || !pendingSpend_ || pendingSpend_->resent || event.intParam[0] != pendingSpend_->requestType())
-        return;
+    if (!pendingSpend_ || pendingSpend_->resent || !pendingSpend_->isAnsweredBy(event)) return;
     pendingSpend_.reset();
     if (event.type != E_EVENT_COIN_SUCCESS) save();
 }

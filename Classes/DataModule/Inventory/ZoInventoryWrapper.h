@@ -37,6 +37,8 @@ struct CoinSpend {
     bool resent = false;
 
     int requestType() const;
+    /// Whether this is the wallet's answer to it: a success, a refusal, or no answer at all.
+    bool isAnsweredBy(const Event& event) const;
 };
 
 /// Everything the player owns but candies. Whoever changes it saves it.
