@@ -247,6 +247,52 @@ TEST_F(SelectTest, AChapterPaidForJustBeforeAKillOpensOnTheNextVisit) {
     EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), 40);
 }
 
+TEST_F(SelectTest, ALeftOverSpendWaitsForTheServiceAndARefusalDropsIt) {
+    start();
+    clear(0, kBoss);
+    enter();
+    next();
+    game->tapFrame("Unlock.png");
+    game->tapFrame("Ok.png");
+    game->killBeforeAnswers();
+
+    const std::string service = platform().settings["service"];
+    useService(tools::kNoService);
+    game->relaunch();
+    enter();
+    game->wait(0.2);
+    EXPECT_TRUE(menu::inventory().getPendingSpend()) << "kept for when the service can be reached";
+    EXPECT_FALSE(menu::progress().isChapterUnLock(1));
+    game->screen(SCENE_SHOP);
+    game->wait(0.2);
+    EXPECT_TRUE(menu::inventory().getPendingSpend());
+
+    useService(service);
+    game->relaunch();
+    game->prepare();
+    menu::progress().setDailyBonusCleared();
+    enter();
+    game->wait(0.2);
+    EXPECT_FALSE(menu::inventory().getPendingSpend());
+    EXPECT_TRUE(menu::progress().isChapterUnLock(1));
+    EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), 40);
+
+    // A spend that the service never made, and turns down now, is dropped without its goods.
+    menu::inventory().getPendingSpend() = CoinSpend{CoinSpend::Kind::ChapterUnlock, 2, 41, std::string(32, 'e')};
+    menu::inventory().save();
+    game->kill();
+    game->relaunch();
+    game->prepare();
+    menu::progress().setDailyBonusCleared();
+    enter();
+    game->wait(0.2);
+    EXPECT_FALSE(menu::inventory().getPendingSpend());
+    EXPECT_FALSE(menu::progress().isChapterUnLock(2));
+    EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), 0) << "the balance is still to be asked for";
+    game->relaunch();
+    EXPECT_FALSE(menu::inventory().getPendingSpend());
+}
+
 TEST_F(SelectTest, WithoutTheServiceAChapterCannotBeBought) {
     start();
     clear(0, kBoss);
