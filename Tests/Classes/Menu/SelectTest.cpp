@@ -54,6 +54,12 @@ protected:
         }
     }
 
+    /// What a new wallet keeps once it has paid for the second chapter.
+    static int balanceAfterTheSecond() {
+        constexpr int kNewWallet = 100;
+        return kNewWallet - PlayManager::get()->getChapterObject(1)->unlockCandyCount;
+    }
+
     void enter() { game->screen(SCENE_SELECT); }
     void next() {
         game->tapFrame("Chapter_scroll_right.png");
@@ -235,7 +241,7 @@ TEST_F(SelectTest, AChapterPaidForJustBeforeAKillOpensOnTheNextVisit) {
     game->wait(0.2);
     next();
     EXPECT_FALSE(shows("Chapter_lock.png"));
-    EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), 40) << "paid once";
+    EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), balanceAfterTheSecond()) << "paid once";
 
     game->kill();
     game->relaunch();
@@ -244,7 +250,7 @@ TEST_F(SelectTest, AChapterPaidForJustBeforeAKillOpensOnTheNextVisit) {
     EXPECT_FALSE(menu::inventory().getPendingSpend());
     menu::inventory().getTotalCoinCount(nullptr);
     game->wait(0.2);
-    EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), 40);
+    EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), balanceAfterTheSecond());
 }
 
 TEST_F(SelectTest, ALeftOverSpendWaitsForTheServiceAndARefusalDropsIt) {
@@ -275,10 +281,10 @@ TEST_F(SelectTest, ALeftOverSpendWaitsForTheServiceAndARefusalDropsIt) {
     game->wait(0.2);
     EXPECT_FALSE(menu::inventory().getPendingSpend());
     EXPECT_TRUE(menu::progress().isChapterUnLock(1));
-    EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), 40);
+    EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), balanceAfterTheSecond());
 
     // A spend that the service never made, and turns down now, is dropped without its goods.
-    menu::inventory().getPendingSpend() = CoinSpend{CoinSpend::Kind::ChapterUnlock, 2, 41, std::string(32, 'e')};
+    menu::inventory().getPendingSpend() = CoinSpend{CoinSpend::Kind::ChapterUnlock, 2, 1000, std::string(32, 'e')};
     menu::inventory().save();
     game->kill();
     game->relaunch();
