@@ -83,6 +83,8 @@ JNIEXPORT void Java_com_tallowbright_nubbo_Renderer_nativeOnResume(JNIEnv*, jcla
 JNIEXPORT jstring Java_com_tallowbright_nubbo_Renderer_nativeQuit(JNIEnv* env, jclass) {
     if (application) application->quit();
     application.reset();
+    // Nothing may draw through a device that is gone.
+    platform().graphics = nullptr;
     graphicsDevice.reset();
     platform().audio = nullptr;
     return toJavaString(env, platform().fatalError);

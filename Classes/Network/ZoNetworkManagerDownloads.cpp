@@ -33,8 +33,8 @@ bool installDownload(const PatchsetUpdate& pack) {
 }
 
 /// If this fails the old version stays, and the next check fetches the pack again.
-void writeVersionFile(PatchsetUpdate& pack) {
-    ZoFileIO::jsonValueToJsonFile(pack.name, kVersionFile, pack.patchsetAnswer);
+bool writeVersionFile(PatchsetUpdate& pack) {
+    return ZoFileIO::jsonValueToJsonFile(pack.name, kVersionFile, pack.patchsetAnswer);
 }
 
 }  // namespace
@@ -110,9 +110,10 @@ void ZoNetworkManager::contentsArrived(const CCNetwork& transfer) {
 }
 
 void ZoNetworkManager::finishPatchset() {
+    // Only now, so that an interrupted update is taken up again by the next check. Until the new version is on the
+    // disk the pack is not current, so the update has failed.
+    if (!writeVersionFile(*currentPatchset_)) return endRequest(NET_PROGRESS_DOWNLOAD_FAILED);
     if (!isRelay()) notifyCallback(NET_PROGRESS_PATCHSET_DONE);
-    // Only now, so that an interrupted update is taken up again by the next check.
-    writeVersionFile(*currentPatchset_);
     if (isRelay() && !relayGoesOn()) ZoDataManager::get()->reloadItemRef();
     requestNextPatchset();
 }

@@ -1,6 +1,8 @@
 // Fixtures for tests that load content, and for those that look at what is drawn.
 #pragma once
 
+#include <GLES/gl.h>
+
 #include <fstream>
 #include <map>
 #include <ostream>
@@ -92,6 +94,13 @@ private:
 class PictureTest : public ContentTest {
 protected:
     PictureTest() { platform().graphics = &device; }
+
+    /// The checks below mean something only on the fixed-function pipeline that the game's phones have.
+    void SetUp() override {
+        ContentTest::SetUp();
+        const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        ASSERT_THAT(version ? version : "none", testing::StartsWith("OpenGL ES-CM 1.1"));
+    }
 
     const Image& shoot() {
         director.draw();

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr char kClearLine[] = "\r\033[K";
+constexpr int kMostJobs = 1024;
 
 void showProgress(const std::string& job, int done, int total) {
     std::cout << kClearLine << "Baking [" << done << '/' << total << "] " << job << std::flush;
@@ -28,10 +29,11 @@ int main(int argc, char** argv) try {
     app.add_option("--only", options.only, "Run only the jobs whose \"step/name\" contains this text");
     app.add_option("--jobs", options.threads, "How many jobs run at once")
         ->envname("NUBBO_JOBS")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, kMostJobs));
     app.add_option("--content", options.folders.content, "The sources")->check(CLI::ExistingDirectory);
     app.add_option("--output", options.folders.output, "Where package/ and packs/ go")->type_name("DIR");
-    app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + '\n'; });
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return "nubbo-bake: " + std::string(error.what()) + '\n'; });
     CLI11_PARSE(app, argc, argv);
 
     const bool isTerminal = isatty(STDOUT_FILENO) != 0;
@@ -42,12 +44,12 @@ int main(int argc, char** argv) try {
     for (const std::string& error : result.errors) std::cerr << error << '\n';
     if (!result.errors.empty()) return 1;
     if (result.baked + result.upToDate == 0) {
-        std::cerr << "No job's name contains \"" << options.only << "\"\n";
+        std::cerr << "nubbo-bake: no job's name contains \"" << options.only << "\"\n";
         return 1;
     }
     std::cout << "Baked " << result.baked << ", " << result.upToDate << " up to date.\n";
     return 0;
 } catch (const std::exception& error) {
-    std::cerr << error.what() << '\n';
+    std::cerr << "nubbo-bake: " << error.what() << '\n';
     return 1;
 }

@@ -20,6 +20,8 @@ namespace {
 constexpr int kSprites = 10000;
 constexpr float kSide = 8;
 constexpr int kRounds = 120;
+/// Any frame of the system sheet, whose texture the sprites share.
+constexpr char kSheetFrame[] = "Ok.png";
 
 /// Sprites that drift to and fro.
 class Swarm : public Scene {
@@ -75,8 +77,11 @@ double measureMs(Frame frame) {
 
 SpriteFigures measureSprites() {
     Driver game({.picture = true});
-    game.prepare();
-    const SpriteFrame& button = *SpriteFrameCache::get().find("Ok.png");
+    // The system sheet is loaded once a screen has been built; right after launch the caches may be empty.
+    game.screen(nubbo::SCENE_SELECT);
+    const SpriteFrame* found = SpriteFrameCache::get().find(kSheetFrame);
+    if (!found) throw DriveError(std::string("the system sheet has no ") + kSheetFrame);
+    const SpriteFrame& button = *found;
     const Ref<Texture> sheet = button.texture;
     const Rect area = Rect::around(button.rect.centre(), {kSide, kSide});
 

@@ -128,8 +128,8 @@ void Nubbo::resumeNubbo() {
     setTouchEnabled(true);
     calcNubboVelocity(true);
     scheduleUpdate();
-    // This starts nothing after a halt: the first wall test of the update sets the hero running, and the world too.
-    startLayers();
+    // The first wall test of the update then tells whether the hero runs again.
+    continueLayers();
     for (const Ref<Node>& child : getChildren()) child->resume();
     for (Sprite* part : getBodyParts()) part->resume();
     world_.scene->resumeLayers(true);

@@ -147,6 +147,8 @@ private:
     // NubboWorld.cpp
     std::vector<MovingLayer*> getWorldLayers() const;
     void startLayers();
+    /// After a halt.
+    void continueLayers();
     /// At a wall the layers go on filling, and only stop moving.
     void stopLayers(bool atWall);
     void resetLayers(bool nextPiece);

@@ -71,6 +71,14 @@ void Nubbo::startLayers() {
     if (world_.itemLayer) world_.itemLayer->resumeObjects();
 }
 
+// A halt leaves each layer as moving or as held as it was, so the world goes on as before: at a wall its own movers
+// still come at the hero, and only clearing the wall sets it scrolling.
+void Nubbo::continueLayers() {
+    if (world_.scene->getPlayState() != PLAY_STATE_PLAYING) return;
+    for (MovingLayer* layer : getWorldLayers()) layer->scheduleUpdate();
+    if (world_.itemLayer) world_.itemLayer->resumeObjects();
+}
+
 void Nubbo::stopLayers(bool atWall) {
     for (MovingLayer* layer : getWorldLayers()) {
         if (atWall) {

@@ -1,11 +1,9 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <tuple>
 
 #include "Classes/DataModule/DataTest.h"
+#include "Classes/DataModule/FullDisk.h"
 #include "DataModule/Archive/Archive.h"
 #include "DataModule/Files/ZoFileUtils.h"
 #include "DataModule/ZoOption.h"
@@ -18,24 +16,6 @@ namespace {
 using testing::UnorderedElementsAre;
 
 constexpr char kOtherId[] = "fedcba9876543210fedcba9876543210";
-
-/// While it lives, writes fail after the first bytes, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit small{100, limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &limit_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int);
-    rlimit limit_{};
-};
 
 class Saving : public DataTest {
 protected:

@@ -17,7 +17,8 @@ using namespace testing;
 constexpr int kBoss = 12;
 constexpr int kHardBoss = 17;
 
-/// Five full chapters, whatever stages the game has. A new wallet can pay for the second, but not for the third.
+/// Five full chapters, whatever stages the game has. A new wallet (100 coins) can pay for the second more than once, so
+/// that a second charge would show, but cannot pay for the third.
 class SelectTest : public MenuTest {
 protected:
     SelectTest() {
@@ -25,7 +26,7 @@ protected:
         for (int i = 0; i < 5; ++i) {
             Json::Value& chapter = table["chapterList"][i];
             chapter["unlockStarCount"] = 5 * i;
-            chapter["unlockCandyCount"] = 60 * i;
+            chapter["unlockCandyCount"] = 30 * i * i;
             const Json::Value first = chapter["stageList"][0];
             for (int stage = 0; stage <= kHardBoss; ++stage) {
                 chapter["stageList"][stage] = first;
@@ -202,7 +203,7 @@ TEST_F(SelectTest, CoinsOpenAChapterAndARefusalLeavesItLocked) {
     next();
     buy();
     EXPECT_FALSE(shows("Chapter_lock.png"));
-    EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), 40) << "paid once";
+    EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), 70) << "paid once";
 
     game->kill();
     game->relaunch();

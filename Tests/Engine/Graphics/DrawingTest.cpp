@@ -36,6 +36,8 @@ protected:
 TEST_F(DrawingTest, ATrimmedFrameKeepsItsPlaceInTheUntrimmedOneAlsoWhenFlipped) {
     addSheet();
     Sprite* sprite = place(make<Sprite>("trimmed"), {100, 200});
+    // Collisions are worked out from the untrimmed size.
+    EXPECT_EQ(sprite->getContentSize(), (Size{20, 30}));
     shoot();
     EXPECT_EQ(findInk(), (Rect{103, 219, 4, 6}));
     EXPECT_EQ(pixelAt(103, 224), kBlue);
@@ -46,6 +48,17 @@ TEST_F(DrawingTest, ATrimmedFrameKeepsItsPlaceInTheUntrimmedOneAlsoWhenFlipped) 
     shoot();
     EXPECT_EQ(findInk(), (Rect{113, 205, 4, 6}));
     EXPECT_EQ(pixelAt(116, 205), kBlue);
+
+    // A pooled sprite is made ready again without losing its place or scale.
+    sprite->setScale(2);
+    sprite->resetLook();
+    EXPECT_EQ(sprite->getContentSize(), Size{});
+    EXPECT_EQ(sprite->getPosition(), (Vec2{100, 200}));
+    EXPECT_EQ(sprite->getScale(), 2);
+    sprite->setFrame("trimmed");
+    sprite->setAnchor({0, 0});
+    shoot();
+    EXPECT_EQ(findInk(), (Rect{106, 238, 8, 12}));
 }
 
 TEST_F(DrawingTest, BlendsAsNightVisionMasksAndGlowsNeed) {

@@ -102,8 +102,9 @@ void Boss1Layer::makeBossBlinkEnd() {
 }
 
 void Boss1Layer::checkBossCollision() {
+    // Only the two bullet levels fire bullets; the laser hurts her in its own test, and any other level not at all.
     const int level = hero::inventory().getTankPlayLevel();
-    if (level == hero::kLaserLevel) return;
+    if (level != 1 && level != 2) return;
     const float damage = level == 1 ? tuning().BOSS_1_BULLET_LV_1_DAMAGE : tuning().BOSS_1_BULLET_LV_2_DAMAGE;
 
     for (const Ref<ScaledSprite>& bullet : hero_->getBulletList()) {

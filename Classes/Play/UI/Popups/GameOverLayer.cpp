@@ -22,7 +22,7 @@ void GameOverLayer::Initialize(PlayScene* scene, bool dim) {
 
 void GameOverLayer::buildForStage() {
     addSprite("Popup_gameover.png", {480, 315});
-    addChoices({660, 484});
+    addChoices(660, {484, 373, 262, 151});
     addSprite("Gameover.png", {280, 407});
     addSprite("Nubbo_gameover.png", {280, 283});
     addButton({"Shop_04.png", "Shop_04_push.png"}, {198, 151}, [this] { goToShop(); });

@@ -13,24 +13,25 @@
 namespace nubbo {
 namespace {
 
-// In design pixels.
-constexpr Vec2 kNextButton{0, -111};
+/// From the repair button, in design pixels.
 constexpr Vec2 kKitCountOffset{150, 37};
 
 }  // namespace
 
-void RunChoiceLayer::addChoices(Vec2 top) {
-    addRepairButton({"Repair.png", "Repair_push.png", "Repair_inact.png"}, top);
-    addSprite("Repair_ingame.png", top + kKitCountOffset - Vec2{1, 0});
-    repairLabel_ = addText("", top + kKitCountOffset, {.size = 32, .box = {60, 27}, .color = kWhite});
+void RunChoiceLayer::addChoices(float x, const ChoiceRows& rows) {
+    const auto [repairY, restartY, optionY, quitY] = rows;
+    const Vec2 repair{x, repairY};
+    addRepairButton({"Repair.png", "Repair_push.png", "Repair_inact.png"}, repair);
+    addSprite("Repair_ingame.png", repair + kKitCountOffset - Vec2{1, 0});
+    repairLabel_ = addText("", repair + kKitCountOffset, {.size = 32, .box = {60, 27}, .color = kWhite});
     updateRepairLabel();
 
-    addButton({"Restart.png", "Restart_push.png"}, top + kNextButton, [this] { askRestart("MessageRestart"); });
-    addButton({"Option_02.png", "Option_02_push.png"}, top + kNextButton * 2, [] {
+    addButton({"Restart.png", "Restart_push.png"}, {x, restartY}, [this] { askRestart("MessageRestart"); });
+    addButton({"Option_02.png", "Option_02_push.png"}, {x, optionY}, [] {
         GameManager::get()->showOptionPopup();
         playSound(soundKey::system_ok);
     });
-    addButton({"Quit.png", "Quit_push.png"}, top + kNextButton * 3, [this] { askQuit("MessageQuit"); });
+    addButton({"Quit.png", "Quit_push.png"}, {x, quitY}, [this] { askQuit("MessageQuit"); });
 }
 
 void RunChoiceLayer::addRepairButton(const ButtonFrames& frames, Vec2 at) {

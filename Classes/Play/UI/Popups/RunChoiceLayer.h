@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "Architect/Event.h"
 #include "Play/UI/Popups/PlayPopup.h"
 
@@ -11,8 +13,10 @@ public:
     void onEvent(const Event& event) override;
 
 protected:
-    /// A column of the repair, restart, option and quit buttons, 111 design pixels apart from `top` down.
-    void addChoices(Vec2 top);
+    /// The heights of the repair, restart, option and quit buttons, from the top down, in design pixels.
+    using ChoiceRows = std::array<float, 4>;
+    /// A column of those buttons at x.
+    void addChoices(float x, const ChoiceRows& rows);
     /// Disabled where there is nothing to repair to.
     void addRepairButton(const ButtonFrames& frames, Vec2 at);
 

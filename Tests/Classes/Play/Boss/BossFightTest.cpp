@@ -2,6 +2,10 @@
 #include <algorithm>
 
 #include "Classes/Play/Boss/BossTest.h"
+#include "DataModule/Achievements/AchievementId.h"
+#include "Play/Boss/Boss1/Boss1Scene.h"
+#include "Play/Boss/Boss2/Boss2Scene.h"
+#include "Play/Boss/Boss5/Boss5Scene.h"
 #include "Play/PlayManager/PlayManager.h"
 #include "Play/UI/Popups/ClearLayer.h"
 #include "Play/UI/Popups/GameOverLayer.h"
@@ -114,6 +118,14 @@ TEST_P(BossFight, ABeatenBossCanNeitherBePausedNorKillTheHero) {
     ASSERT_TRUE(boss().isOver());
     pause();
     EXPECT_EQ(scene().getPlayState(), PLAY_STATE_PLAYING);
+    // Neko gives up before the chase's goal, which alone ends it.
+    if (GetParam() != 3) {
+        const int hearts = hero().getHP();
+        for (int bomb = 0; bomb < hearts; ++bomb) {
+            EXPECT_FALSE(hero().doWithObjects(PlayManager::get()->getTileObject(OBJECT_BOMB), 0));
+        }
+        EXPECT_EQ(hero().getHP(), hearts);
+    }
     expectOnly(Outcome::Won);
 }
 
@@ -141,6 +153,53 @@ TEST_P(BossFight, RestartingAndQuittingAtAnyMomentLeaveNothingBehind) {
             game_->until(game_->scene());
             EXPECT_THAT(game_->audio().loops(), testing::IsEmpty());
         }
+    }
+}
+
+// The Metal's fifth minute is in its own test.
+TEST_F(BossTest, ALongFightIsAwardedAtItsMinuteAndNotBefore) {
+    for (const auto& [chapter, seconds, achievement] :
+         {std::tuple{1, 180, ACHIEVE_BOSS1_LONG}, {2, 180, ACHIEVE_BOSS2_LONG}, {5, 600, ACHIEVE_BOSS5_LONG}}) {
+        SCOPED_TRACE(chapter);
+        game_.reset();
+        enterFight(chapter);
+        // The Hunter's attacks are free, so that he cannot run out of energy while the hero lasts.
+        tune().BOSS_2_BULLET_HP = tune().BOSS_2_ROCKET_HP = 0;
+        const auto lastUntil = [this](int second) {
+            game_->until(
+                "the time",
+                [second] {
+                    hero().makeNubboInvincibleState(true);
+                    return scene().getElapsedSeconds() == second;
+                },
+                second + 10);
+        };
+        lastUntil(seconds - 1);
+        EXPECT_FALSE(hasEarned(achievement));
+        lastUntil(seconds);
+        EXPECT_TRUE(hasEarned(achievement));
+        EXPECT_FALSE(boss().isOver());
+    }
+}
+
+// A stage table that lists no pieces must not have a piece drawn from none.
+TEST_F(BossTest, AStreamingBossWithoutPiecesIsNotSetUp) {
+    game_.emplace(tools::DriveOptions{.allowMissing = true}).prepare();
+    const std::pair<int, std::function<Ref<BossScene>()>> scenes[] = {
+        {1, [] { return Boss1Scene::node(); }},
+        {2, [] { return Boss2Scene::node(); }},
+        {5, [] { return Boss5Scene::node(); }},
+    };
+    for (const auto& [chapter, makeScene] : scenes) {
+        SCOPED_TRACE(chapter);
+        game_->selectStage(chapter, Driver::kBoss);
+        auto& stage = const_cast<stageObject&>(*PlayManager::get()->getCurrentStageObject());
+        const int pieces = std::exchange(stage.mapCount, 0);
+        EXPECT_EQ(makeScene(), nullptr);
+        EXPECT_THAT(game_->missing(), testing::Contains(format("missing map pieces: boss of chapter %d", chapter)));
+        stage.mapCount = pieces;
+        game_->stage(chapter, Driver::kBoss);
+        EXPECT_EQ(game_->scene(), SCENE_BOSS1 + chapter - 1);
     }
 }
 

@@ -43,6 +43,12 @@ TEST_F(FormsAndItems, EveryFormAtEveryLevelSurvivesInterruptionsAndLastsASecondL
             for (; hero().getItemState() == form; frames += 10) {
                 if (frames % 50 == 0) press(frames % 100 == 0 ? kLeft : kRight);
                 if (frames % 50 == 20) game_->up(frames % 100 == 20 ? kLeft : kRight);
+                if (frames == 160) {
+                    // The right thumb is down, and the pause lets go of it.
+                    pause();
+                    resume();
+                    EXPECT_EQ(hero().getCharacterVelocity(), 450);
+                }
                 game_->step(10);
             }
             EXPECT_NEAR(frames, 60 * (hero().getActionItemDuration(form) + 1), 10);
@@ -104,8 +110,13 @@ TEST_F(FormsAndItems, AnItemRunsItsTimeNotCountingTheBackgroundAndARestartEndsIt
 
 TEST_F(FormsAndItems, TheLastHeartOffersATonicWhichFillsThemAll) {
     prepare();
-    equip(ITEM_HEAL, 1);
+    equip(ITEM_HEAL, 2);
     play({"      x         x", "#"});
+    // The player may waste a tonic: it is spent even when every heart is full.
+    useItem();
+    EXPECT_EQ(inventory().getEquipSlotItem(0)->getCount(), 1);
+    EXPECT_EQ(hero().getHP(), 3);
+
     runTo(18);
     EXPECT_EQ(std::ranges::count(game_->frames(), "Heart_full.png"), 1);
     EXPECT_THAT(game_->frames(), Contains("Itemballoon_heal.png"));

@@ -54,6 +54,24 @@ TEST_F(HeroMotion, RunningOffALedgeSpendsNoJump) {
     }
 }
 
+// The mouse runs on its own, so it still comes at a hero who has paused in front of a wall.
+TEST_F(HeroMotion, AWallStopsTheWorldUntilItIsClearedAndAPauseThereStopsNothingMore) {
+    play({"             #", "             #       m", "#"}, 2);
+    game_->until("the wall", [] { return hero().getRunningState() == RUNNING_BLOCKED; });
+    const float scroll = hero().getCurrentMapX();
+    pause();
+    resume();
+    game_->until(
+        "the mouse", [] { return hero().getHP() < 3; }, 6);
+    EXPECT_EQ(hero().getCurrentMapX(), scroll);
+
+    game_->step(60);
+    hold(kLeft, kHold);
+    land();
+    EXPECT_GT(hero().getCurrentMapX(), scroll);
+    EXPECT_EQ(hero().getRunningState(), RUNNING_RUN);
+}
+
 TEST_F(HeroMotion, FloorsChangeThePaceJamHoldsTheHeroDownAndASpringThrowsItHigher) {
     play({"######~~~~~~####>>>>>>>>########^^^^#"});
     runTo(10);

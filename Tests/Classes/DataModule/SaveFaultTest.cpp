@@ -1,0 +1,334 @@
+// Saves and pack updates that fail, or are killed, at each of their file operations. The real game runs in a child
+// process, and strace makes one of its system calls fail for real, or kills it there; then the game starts again.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "Classes/DataModule/FullDisk.h"
+#include "Common/ChildProcess.h"
+#include "Common/ProjectPaths.h"
+#include "Common/ServiceProcess.h"
+#include "Common/TempDir.h"
+#include "Core/Format.h"
+#include "DataModule/Archive/Archive.h"
+#include "DataModule/Json.h"
+#include "Files/Files.h"
+
+namespace nubbo {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::format;
+using engine::readTextFile;
+using tools::ChildProcess;
+
+constexpr char kId[] = "0123456789abcdef0123456789abcdef";
+/// Nothing listens there, so the game runs offline.
+constexpr char kNoService[] = "http://127.0.0.1:1";
+constexpr int kKilled = 128 + SIGKILL;
+/// For filler that no save of the game draws.
+constexpr std::size_t kFillerSize = 4096;
+
+enum class Fault { Error, Kill };
+
+/// One file operation as strace finds it: the nth call of a system call on a path under the game's folder.
+struct Operation {
+    const char* what;
+    const char* call;
+    const char* path;
+    int nth;
+    /// How many of the files, in the order in which the run replaces them, are new once the run stops here.
+    int newFiles;
+};
+
+// An orderly end saves the documents in this order, each through a file beside it. The fault hits the first.
+const std::vector<std::string> kDocuments = {"Data/dataFile1.zoz", "Data/dataFile2.zoz", "Data/dataFile3.zoz"};
+
+constexpr Operation kSaveOperations[] = {
+    // what                     call      path                     nth  new files
+    {"open the file beside", "openat", "Data/dataFile1.zoztmp", 1, 0},
+    {"write it", "write", "Data/dataFile1.zoztmp", 1, 0},
+    {"sync it", "fsync", "Data/dataFile1.zoztmp", 1, 0},
+    {"rename it", "rename", "Data/dataFile1.zoztmp", 1, 0},
+    {"sync the folder", "fsync", "Data", 1, 1},
+};
+
+// A pack update replaces its files one by one, and its version file last. The faults hit the second file, whose
+// download is the second transfer to a file, and then the version file. strace knows a rename by its first path.
+const std::vector<std::string> kPackFiles = {"Shop/shopFile1.zoz", "Shop/shopFile2.zoz", "Shop/shopFile3.zoz",
+                                             "Shop/patch.zoz"};
+
+constexpr Operation kUpdateOperations[] = {
+    // what                             call      path                                 nth  new files
+    {"open the download", "openat", "Shop/shopFile2.zoz.download.part2", 1, 1},
+    {"write the download", "writev", "Shop/shopFile2.zoz.download.part2", 1, 1},
+    {"sync the download", "fsync", "Shop/shopFile2.zoz.download.part2", 1, 1},
+    {"rename the download", "rename", "Shop/shopFile2.zoz.download.part2", 1, 1},
+    {"open the converted file", "openat", "Shop/shopFile2.zoz.downloadtmp", 1, 1},
+    {"write the converted file", "write", "Shop/shopFile2.zoz.downloadtmp", 1, 1},
+    {"sync the converted file", "fsync", "Shop/shopFile2.zoz.downloadtmp", 1, 1},
+    {"rename the converted file", "rename", "Shop/shopFile2.zoz.downloadtmp", 1, 1},
+    {"sync it before it is installed", "fsync", "Shop/shopFile2.zoz.download", 1, 1},
+    {"install it", "rename", "Shop/shopFile2.zoz.download", 1, 1},
+    // Each file syncs the folder three times: after its download, its conversion and its installation.
+    {"sync the folder after installing it", "fsync", "Shop", 6, 2},
+    {"open the version file beside", "openat", "Shop/patch.zoztmp", 1, 3},
+    {"write the version file", "write", "Shop/patch.zoztmp", 1, 3},
+    {"sync the version file", "fsync", "Shop/patch.zoztmp", 1, 3},
+    {"rename the version file", "rename", "Shop/patch.zoztmp", 1, 3},
+    {"sync the folder after the version file", "fsync", "Shop", 10, 4},
+};
+
+struct GameRun {
+    int status = 0;
+    /// The game's debug log.
+    std::string output;
+    /// What strace saw of the faulty call.
+    std::string trace;
+};
+
+std::string describe(const Operation& operation, Fault fault) {
+    return format("%s at \"%s\"", fault == Fault::Error ? "an error" : "a kill", operation.what);
+}
+
+std::size_t countOf(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+std::string readFile(const std::string& path) {
+    return readTextFile(path).value_or("absent");
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class SaveFaultTest : public testing::Test {
+protected:
+    SaveFaultTest() { std::ofstream(scratch / "script") << "wait 1\n"; }
+
+    /// A player's folder, as the shell lays it out.
+    std::string folder(const std::string& name) {
+        const std::string path = fs::canonical(scratch.path()) / name;
+        fs::remove_all(path);
+        fs::create_directories(path);
+        return path;
+    }
+
+    std::string copyOf(const std::string& original, const std::string& name) {
+        const std::string copy = folder(name);
+        fs::copy(original, copy, fs::copy_options::recursive);
+        return copy;
+    }
+
+    /// The game for a second of its time, ended in order, and under `tracer` when it is not empty.
+    GameRun play(const std::string& dir, const std::string& service, std::vector<std::string> tracer = {},
+                 int seed = 1) {
+        std::vector<std::string> command = std::move(tracer);
+        for (const std::string& word :
+             {tools::programPath("nubbo-drive"), std::string("--no-picture"), std::string("--debug"),
+              std::string("--seed"), std::to_string(seed), std::string("--service"), service, std::string("--data-dir"),
+              dir, scratch / "script"})
+            command.push_back(word);
+        ChildProcess game(command, {.readErrors = true});
+        GameRun run;
+        run.status = game.wait();
+        run.output = game.output();
+        run.trace = readTextFile(scratch / "trace").value_or("");
+        fs::remove(scratch / "trace");
+        return run;
+    }
+
+    /// strace, making that call fail or killing the game as it makes it.
+    std::vector<std::string> strace(const std::string& dir, const Operation& operation, Fault fault) {
+        const std::string effect = fault == Fault::Error ? "error=EIO" : "signal=SIGKILL";
+        return {"strace",
+                "-f",
+                "-qq",
+                "-o",
+                scratch / "trace",
+                "-e",
+                std::string("trace=") + operation.call,
+                "-e",
+                format("inject=%s:%s:when=%d", operation.call, effect.c_str(), operation.nth),
+                "-P",
+                dir + "/Nubbo/" + operation.path};
+    }
+
+    /// Whether each file holds exactly the bytes it had before, or those that an undisturbed run gives it.
+    static std::vector<std::string> states(const std::string& dir, const std::vector<std::string>& files,
+                                           const std::vector<std::string>& olds, const std::vector<std::string>& news) {
+        std::vector<std::string> found;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const std::string bytes = readFile(dir + "/Nubbo/" + files[i]);
+            found.push_back(bytes == olds[i] ? "old" : bytes == news[i] ? "new" : "neither");
+        }
+        return found;
+    }
+
+    static std::vector<std::string> contents(const std::string& dir, const std::vector<std::string>& files) {
+        std::vector<std::string> bytes;
+        for (const std::string& file : files) bytes.push_back(readFile(dir + "/Nubbo/" + file));
+        return bytes;
+    }
+
+    static std::set<std::string> namesIn(const std::string& dir) {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
+        return names;
+    }
+
+    static void requireStrace() {
+#ifdef __arm__
+        GTEST_SKIP() << "the ARM build runs under an emulator, which strace cannot follow";
+#endif
+        ChildProcess probe({"strace", "-V"});
+        ASSERT_EQ(probe.wait(), 0) << "these tests need strace, which packages.txt lists";
+    }
+
+    tools::TempDir scratch;
+};
+
+std::vector<std::string> expectedStates(std::size_t count, int newFiles, bool laterSaved) {
+    std::vector<std::string> expected(count, laterSaved ? "new" : "old");
+    expected.front() = newFiles > 0 ? "new" : "old";
+    return expected;
+}
+
+TEST_F(SaveFaultTest, ASaveThatFailsOrDiesLeavesEachDocumentWhollyOldOrWhollyNew) {
+    requireStrace();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const std::string old = folder("old");
+    writeFile(old + "/unique-id", kId);
+    ASSERT_EQ(play(old, kNoService, {}, 0).status, 0);
+    const std::vector<std::string> olds = contents(old, kDocuments);
+    const std::string undisturbed = copyOf(old, "new");
+    ASSERT_EQ(play(undisturbed, kNoService).status, 0);
+    const std::vector<std::string> news = contents(undisturbed, kDocuments);
+    // Each new document differs from the old, else the two could not be told apart.
+    ASSERT_EQ(states(undisturbed, kDocuments, olds, news), std::vector<std::string>(kDocuments.size(), "new"));
+    const std::set<std::string> documents = namesIn(undisturbed + "/Nubbo/Data");
+
+    const auto check = [&](const std::string& dir, const std::vector<std::string>& expected) {
+        EXPECT_EQ(states(dir, kDocuments, olds, news), expected);
+        // The next game reads every document, so it sets none aside, and leaves nothing beside them.
+        EXPECT_EQ(play(dir, kNoService).status, 0);
+        EXPECT_EQ(namesIn(dir + "/Nubbo/Data"), documents);
+    };
+    for (const Operation& operation : kSaveOperations) {
+        for (const Fault fault : {Fault::Error, Fault::Kill}) {
+            SCOPED_TRACE(describe(operation, fault));
+            const std::string dir = copyOf(old, "case");
+            const GameRun run = play(dir, kNoService, strace(dir, operation, fault));
+            if (fault == Fault::Error) {
+                EXPECT_EQ(run.status, 0) << run.output;
+                EXPECT_THAT(run.trace, testing::HasSubstr("(INJECTED)"));
+                EXPECT_EQ(countOf(run.output, "jsonValueToJsonFile ZOZ Failed"), 1u);
+                EXPECT_EQ(countOf(run.output, "jsonValueToJsonFile ZOZ Success"), kDocuments.size() - 1);
+            } else {
+                EXPECT_EQ(run.status, kKilled) << run.output;
+            }
+            check(dir, expectedStates(kDocuments.size(), operation.newFiles, fault == Fault::Error));
+        }
+    }
+
+    SCOPED_TRACE("a full disk");
+    const std::string dir = copyOf(old, "case");
+    GameRun run;
+    {
+        const FullDisk full;
+        run = play(dir, kNoService);
+    }
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(countOf(run.output, "jsonValueToJsonFile ZOZ Failed"), kDocuments.size());
+    check(dir, std::vector<std::string>(kDocuments.size(), "old"));
+}
+
+/// Binds the same entries to the key again with other filler, so that the file differs from what an update brings.
+std::string boundAfresh(const std::string& file) {
+    const archive::Directory directory = archive::readHeadersFromZOZ(file, kId);
+    if (directory.headers.empty()) return "";
+    std::vector<archive::Entry> entries;
+    for (const archive::ZipHeader& header : directory.headers)
+        entries.push_back({header.name, archive::readEntry(file, directory, header).value_or("")});
+    return archive::write(entries, std::string(kFillerSize, 'o'), kId).value_or("");
+}
+
+TEST_F(SaveFaultTest, APackUpdateThatFailsOrDiesLeavesEachFileWhollyOldOrWhollyNewAndIsTakenUpAgain) {
+    requireStrace();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const tools::ServiceProcess service(scratch / "service.db");
+    const std::string old = folder("old");
+    writeFile(old + "/unique-id", kId);
+    ASSERT_EQ(play(old, service.address(), {}, 0).status, 0);
+    // An older pack: the same entries in other bytes, under another version.
+    for (std::size_t i = 0; i + 1 < kPackFiles.size(); ++i) {
+        const std::string path = old + "/Nubbo/" + kPackFiles[i];
+        const std::string older = boundAfresh(readFile(path));
+        ASSERT_FALSE(older.empty()) << path;
+        writeFile(path, older);
+    }
+    const std::string versionFile = old + "/Nubbo/" + kPackFiles.back();
+    Json::Value version = json::parse(readFile(versionFile)).value_or(Json::Value());
+    Json::Value& number = version["patchset"]["latest_version"];
+    ASSERT_TRUE(number.isInt());
+    number = number.asInt() == 1 ? 2 : 1;
+    writeFile(versionFile, json::toStyledText(version));
+
+    const std::vector<std::string> olds = contents(old, kPackFiles);
+    // The game reads the older pack, and so keeps its version.
+    const std::string offline = copyOf(old, "offline");
+    ASSERT_EQ(play(offline, kNoService).status, 0);
+    ASSERT_EQ(contents(offline, kPackFiles), olds);
+    const std::string undisturbed = copyOf(old, "new");
+    ASSERT_EQ(play(undisturbed, service.address()).status, 0);
+    const std::vector<std::string> news = contents(undisturbed, kPackFiles);
+    // Each new file differs from the old, else the two could not be told apart.
+    ASSERT_EQ(states(undisturbed, kPackFiles, olds, news), std::vector<std::string>(kPackFiles.size(), "new"));
+    const std::set<std::string> packFiles = namesIn(undisturbed + "/Nubbo/Shop");
+
+    const auto check = [&](const std::string& dir, int newFiles) {
+        std::vector<std::string> expected(kPackFiles.size(), "old");
+        std::fill_n(expected.begin(), newFiles, "new");
+        EXPECT_EQ(states(dir, kPackFiles, olds, news), expected);
+        // The old version is still there, so the next check fetches the pack again.
+        EXPECT_EQ(play(dir, service.address()).status, 0);
+        EXPECT_EQ(states(dir, kPackFiles, olds, news), std::vector<std::string>(kPackFiles.size(), "new"));
+        EXPECT_EQ(namesIn(dir + "/Nubbo/Shop"), packFiles);
+    };
+    for (const Operation& operation : kUpdateOperations) {
+        for (const Fault fault : {Fault::Error, Fault::Kill}) {
+            SCOPED_TRACE(describe(operation, fault));
+            const std::string dir = copyOf(old, "case");
+            const GameRun run = play(dir, service.address(), strace(dir, operation, fault));
+            if (fault == Fault::Error) {
+                EXPECT_EQ(run.status, 0) << run.output;
+                EXPECT_THAT(run.trace, testing::HasSubstr("(INJECTED)"));
+                EXPECT_THAT(run.output, testing::HasSubstr("PROGRESS / -109\n"));
+            } else {
+                EXPECT_EQ(run.status, kKilled) << run.output;
+            }
+            check(dir, operation.newFiles);
+        }
+    }
+
+    SCOPED_TRACE("a full disk");
+    const std::string dir = copyOf(old, "case");
+    GameRun run;
+    {
+        const FullDisk full;
+        run = play(dir, service.address());
+    }
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, testing::HasSubstr("PROGRESS / -109\n"));
+    check(dir, 0);
+}
+
+}  // namespace
+}  // namespace nubbo
