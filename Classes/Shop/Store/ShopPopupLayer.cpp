@@ -62,7 +62,7 @@ void ShopPopupLayer::onBuySuccess() {
         playWithUpgrade(id);
         tell("MessageBuyOk", isRepairPack(id) ? kBoughtForCounter : kBoughtItem);
     }
-    shop::saveGoodsAndPrice();
+    shop::saveGoodsAndPrice(entry_->getBuyType());
     playSound(soundKey::system_shop);
 }
 
