@@ -24,6 +24,18 @@ constexpr char kSchema[] = R"(
         winner TEXT NOT NULL,
         PRIMARY KEY (pack, winner)
     ) WITHOUT ROWID;
+    -- A spend that names its request: the same request of the same wallet is spent once, and answered again with
+    -- the balance that it left. Recording one takes its amount from the wallet, in the same statement.
+    CREATE TABLE IF NOT EXISTS spends (
+        id_hash TEXT NOT NULL REFERENCES wallets (id_hash),
+        request TEXT NOT NULL,
+        amount INTEGER NOT NULL,
+        balance INTEGER NOT NULL,
+        PRIMARY KEY (id_hash, request)
+    ) WITHOUT ROWID;
+    CREATE TRIGGER IF NOT EXISTS spend_takes_its_amount AFTER INSERT ON spends BEGIN
+        UPDATE wallets SET coins = coins - NEW.amount WHERE id_hash = NEW.id_hash;
+    END;
     CREATE TABLE IF NOT EXISTS pack_versions (
         pack TEXT NOT NULL,
         version INTEGER NOT NULL,

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <ctime>
+#include <optional>
 #include <sstream>
 
 #include "Digest.h"
@@ -24,6 +25,11 @@ constexpr int kNotFound = 404;
 /// From a multipart form, as the game sends it, or else from an encoded form or the query.
 std::string field(const Request& request, const std::string& name) {
     return request.has_file(name) ? request.get_file_value(name).content : request.get_param_value(name);
+}
+
+std::optional<std::string> optionalField(const Request& request, const std::string& name) {
+    if (!request.has_file(name) && !request.has_param(name)) return std::nullopt;
+    return field(request, name);
 }
 
 std::vector<std::string> listField(const Request& request, const std::string& name) {
@@ -114,7 +120,8 @@ void addWalletRoutes(httplib::Server& server, Wallets& wallets) {
     server.Post("/auth/current_coin/",
                 json([&](const Request& request) { return success("coin", wallets.balance(field(request, "id"))); }));
     server.Post("/auth/use_coin/", json([&](const Request& request) {
-                    return success("coin", wallets.spend(field(request, "id"), field(request, "coin")));
+                    return success("coin", wallets.spend(field(request, "id"), field(request, "coin"),
+                                                         optionalField(request, "request")));
                 }));
     server.Post("/auth/daily_coin/", json([&](const Request& request) {
                     return success("coin", wallets.claimDailyCoin(field(request, "id"), std::time(nullptr)));

@@ -17,6 +17,9 @@ constexpr std::size_t kIdBytes = 16;
 constexpr std::int64_t kHourSeconds = 3600;
 constexpr std::int64_t kDaySeconds = 24 * kHourSeconds;
 constexpr std::int64_t kZoneOffsetSeconds = 9 * kHourSeconds;
+/// A request's name is at least 64 random bits, in lowercase hexadecimal.
+constexpr std::size_t kShortestRequest = 16;
+constexpr std::size_t kLongestRequest = 64;
 
 std::int64_t parseAmount(const std::string& text) {
     std::int64_t amount = 0;
@@ -26,6 +29,13 @@ std::int64_t parseAmount(const std::string& text) {
         throw Refusal("InvalidAmountError", "The amount must be a positive whole number.");
     }
     return amount;
+}
+
+void requireRequestName(const std::string& request) {
+    const bool hex = request.find_first_not_of("0123456789abcdef") == std::string::npos;
+    if (!hex || request.size() < kShortestRequest || request.size() > kLongestRequest) {
+        throw Refusal("InvalidRequestError", "A request is named by 16 to 64 lowercase hexadecimal digits.");
+    }
 }
 
 }  // namespace
@@ -44,12 +54,34 @@ std::int64_t Wallets::balance(const std::string& id) {
     return balanceByHash(sha256(id));
 }
 
-std::int64_t Wallets::spend(const std::string& id, const std::string& amount) {
+std::int64_t Wallets::spend(const std::string& id, const std::string& amount,
+                            const std::optional<std::string>& request) {
+    if (request) return spendOnce(id, parseAmount(amount), *request);
     const auto left =
         database_.run("UPDATE wallets SET coins = coins - ?2 WHERE id_hash = ?1 AND coins >= ?2 RETURNING coins",
                       {sha256(id), parseAmount(amount)});
     if (left) return *left;
     balance(id);  // An unknown id has a refusal of its own.
+    throw Refusal("NotEnoughCoinError", "There are not enough coins.");
+}
+
+std::int64_t Wallets::spendOnce(const std::string& id, std::int64_t amount, const std::string& request) {
+    requireRequestName(request);
+    const std::string hash = sha256(id);
+    const auto recorded = [&] {
+        return database_.run("SELECT balance FROM spends WHERE id_hash = ?1 AND request = ?2", {hash, request});
+    };
+    if (const auto earlier = recorded()) return *earlier;
+    // The record and the spend are one statement, and so one transaction: see the schema's trigger.
+    const auto left = database_.run(
+        "INSERT INTO spends (id_hash, request, amount, balance) "
+        "SELECT id_hash, ?2, ?3, coins - ?3 FROM wallets WHERE id_hash = ?1 AND coins >= ?3 "
+        "ON CONFLICT DO NOTHING RETURNING balance",
+        {hash, request, amount});
+    if (left) return *left;
+    // The same request may have come in twice at once.
+    if (const auto earlier = recorded()) return *earlier;
+    balanceByHash(hash);
     throw Refusal("NotEnoughCoinError", "There are not enough coins.");
 }
 

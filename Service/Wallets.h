@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace service {
@@ -24,8 +25,10 @@ public:
     std::string create();
 
     std::int64_t balance(const std::string& id);
-    /// `amount` is text as the client sent it.
-    std::int64_t spend(const std::string& id, const std::string& amount);
+    /// `amount` is text as the client sent it. `request` is the client's name for this spend: a repeat of it spends
+    /// nothing and gives the balance that the first left, so a client may send it again after losing the answer.
+    std::int64_t spend(const std::string& id, const std::string& amount,
+                       const std::optional<std::string>& request = std::nullopt);
     /// Once a day in UTC+9. `now` is in seconds since 1970.
     std::int64_t claimDailyCoin(const std::string& id, std::int64_t now);
 
@@ -35,6 +38,7 @@ public:
 
 private:
     std::int64_t balanceByHash(const std::string& hash);
+    std::int64_t spendOnce(const std::string& id, std::int64_t amount, const std::string& request);
 
     Database& database_;
 };

@@ -70,8 +70,10 @@ public:
     /// Whether a new shop pack has been offered since the game started; the title menu then marks its shop button.
     bool hasShopNewItem() const { return hasShopNewItem_; }
 
-    /// `type` is a CoinRequestType, and `coin` the decimal amount for the two kinds that spend.
-    void requestCoinStuff(int type, EventListener* listener, const std::string& coin = {});
+    /// `type` is a CoinRequestType, and `coin` the decimal amount for the two kinds that spend. A spend may be named
+    /// by `request`, and the service makes a named spend once however often it is sent.
+    void requestCoinStuff(int type, EventListener* listener, const std::string& coin = {},
+                          const std::string& request = {});
     /// Asks whether this install has won the skin of that pack.
     void requestEventSkinCheck(EventListener* listener, const std::string& patchsetName);
 

@@ -39,16 +39,18 @@ ServiceError readError(const std::string& response) {
 
 }  // namespace
 
-void ZoNetworkManager::requestCoinStuff(int type, EventListener* listener, const std::string& coin) {
+void ZoNetworkManager::requestCoinStuff(int type, EventListener* listener, const std::string& coin,
+                                        const std::string& request) {
     allClear();
     addListener(listener);
-    const auto* request = std::ranges::find(kCoinRequests, type, &CoinRequest::type);
-    if (request == std::end(kCoinRequests)) return;
+    const auto* kind = std::ranges::find(kCoinRequests, type, &CoinRequest::type);
+    if (kind == std::end(kCoinRequests)) return;
 
     Form form{{"id", GameManager::get()->getUniqueID()}};
-    if (request->address == URL_USE_COIN) form.push_back({"coin", coin});
+    if (kind->address == URL_USE_COIN) form.push_back({"coin", coin});
+    if (kind->address == URL_USE_COIN && !request.empty()) form.push_back({"request", request});
     coinRequestType_ = type;
-    postLocked(request->address, std::move(form), request->lockMessageKey, &ZoNetworkManager::coinStuffArrived);
+    postLocked(kind->address, std::move(form), kind->lockMessageKey, &ZoNetworkManager::coinStuffArrived);
 }
 
 void ZoNetworkManager::requestEventSkinCheck(EventListener* listener, const std::string& patchsetName) {

@@ -3,7 +3,9 @@
 #include "App/Analytics.h"
 #include "Core/Format.h"
 #include "DataModule/Items/ZoItemReferenceWrapper.h"
-#include "DataModule/ZoDataManager.h"
+#include "Network/NetworkCodes.h"
+#include "Shop/ShopData.h"
+#include "Shop/Store/Hatch.h"
 
 namespace nubbo {
 namespace {
@@ -12,6 +14,33 @@ constexpr std::pair<ItemType, const char*> kAnalyticsNames[] = {
     {ITEM_TYPE_UTIL, "util"}, {ITEM_TYPE_UPGRADE, "upg"},       {ITEM_TYPE_SKIN, "skin"},
     {ITEM_TYPE_COIN, "coin"}, {ITEM_TYPE_MINISHOP, "minishop"},
 };
+
+/// What the first answer's listeners would have done with the goods, without the screens that they were on.
+void deliver(const CoinSpend& spend) {
+    switch (spend.kind) {
+        case CoinSpend::Kind::Purchase: {
+            ZoItemShop* entry = shop::catalogue().findEntry(spend.subject);
+            if (!entry) return;
+            shop::catalogue().onBuySuccess(*entry);
+            if (isHatchShopID(entry->getShopID())) {
+                const HatchOutcome outcome = drawHatch(*entry);
+                shop::inventory().storeNewItemInInven(outcome.itemID, outcome.getCount(), false);
+            }
+            playWithUpgrade(shop::getFirstItemID(*entry));
+            trackPurchase(*entry);
+            return;
+        }
+        case CoinSpend::Kind::EntryUnlock:
+            if (const ZoItemShop* entry = shop::catalogue().findEntry(spend.subject)) {
+                for (const int id : entry->getItemIDs()) shop::inventory().setItemUnLocked(id);
+            }
+            return;
+        case CoinSpend::Kind::ChapterUnlock:
+            shop::progress().setChapterUnLock(spend.subject);
+            shop::progress().setStageUnLock(spend.subject, 0);
+            return;
+    }
+}
 
 }  // namespace
 
@@ -40,6 +69,34 @@ void trackPurchase(const ZoItemShop& entry) {
     for (const auto& [type, name] : kAnalyticsNames) {
         if (type == bought) Analytics::trackEvent("buy", name, format("shopID_%d", entry.getShopID()));
     }
+}
+
+void playWithUpgrade(int id) {
+    ZoInventoryWrapper& bag = shop::inventory();
+    if (id == ITEM_TANK_LV2 || id == ITEM_TANK_LV3) bag.setTankPlayLevel(bag.getTankLevel());
+    if (id == ITEM_ROCKET_LV2 || id == ITEM_ROCKET_LV3) bag.setRocketPlayLevel(bag.getRocketLevel());
+    if (id == ITEM_VISION_LV2 || id == ITEM_VISION_LV3) bag.setVisionPlayLevel(bag.getVisionLevel());
+}
+
+void resumeCoinSpend(EventListener* listener) {
+    shop::inventory().resendPendingSpend(listener);
+}
+
+bool finishResumedSpend(const Event& answer) {
+    std::optional<CoinSpend>& spend = shop::inventory().getPendingSpend();
+    if (!spend || !spend->resent || !spend->isAnsweredBy(answer)) return false;
+
+    // Without a word from the service the spend may or may not have been made: it is sent again next time.
+    if (answer.type == E_EVENT_COIN_FAILED && answer.strParam[0].empty()) {
+        spend->resent = false;
+        return true;
+    }
+    if (answer.type == E_EVENT_COIN_SUCCESS) deliver(*spend);
+    spend.reset();
+    // The goods first: a game killed between the two saves delivers them again rather than not at all.
+    shop::progress().save();
+    shop::inventory().save();
+    return true;
 }
 
 }  // namespace nubbo

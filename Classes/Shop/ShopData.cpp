@@ -6,9 +6,14 @@
 
 namespace nubbo::shop {
 
-void saveGoodsAndPrice() {
-    inventory().save();
-    progress().save();
+void saveGoodsAndPrice(BuyType paidWith) {
+    if (paidWith == BUY_TYPE_COIN) {
+        progress().save();
+        inventory().save();
+    } else {
+        inventory().save();
+        progress().save();
+    }
 }
 
 const ZoItemReference* findDefinition(int itemID) {

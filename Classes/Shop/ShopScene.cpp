@@ -8,6 +8,7 @@
 #include "App/PlatformHelper.h"
 #include "Architect/Popups/ConfirmLayer.h"
 #include "Shop/Bag/InvenLayer.h"
+#include "Shop/Purchases.h"
 #include "Shop/ShopData.h"
 #include "Shop/ShopTutorial.h"
 #include "Shop/ShopWidgets.h"
@@ -52,6 +53,8 @@ void ShopScene::onEnter() {
     changePage(SHOP_PAGE_SHOP);
     if (!isShopTutorialRunning()) PlatformHelper::showADBanner();
     updateCoinCount();
+    // Last, as a new request drops the one before: the spend's answer brings the balance too.
+    resumeCoinSpend(this);
 }
 
 void ShopScene::onExit() {

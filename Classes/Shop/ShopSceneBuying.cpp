@@ -6,7 +6,8 @@
 #include "App/Analytics.h"
 #include "App/GameManager.h"
 #include "Core/Format.h"
-#include "Network/ZoNetworkManager.h"
+#include "Network/NetworkCodes.h"
+#include "Shop/Purchases.h"
 #include "Shop/ShopData.h"
 #include "Shop/ShopScene.h"
 #include "Shop/Store/ShopHatchLayer.h"
@@ -79,7 +80,7 @@ void ShopScene::payForUnlock() {
     if (!pendingUnlock_) return;
     const int price = shop::getUnlockPrice(*pendingUnlock_);
     if (pendingUnlock_->getUnlockType() == UNLOCK_TYPE_COIN) {
-        ZoNetworkManager::get()->requestCoinStuff(COIN_REQUEST_UNLOCK, this, std::to_string(price));
+        shop::inventory().requestCoinSpend({CoinSpend::Kind::EntryUnlock, pendingUnlock_->getShopID(), price}, this);
     } else if (shop::progress().useCandy(price)) {
         updateCandyCount();
         onUnlockSuccess();
@@ -98,6 +99,14 @@ void ShopScene::onUnlockSuccess() {
 void ShopScene::onEvent(const Event& event) {
     GameManager& game = *GameManager::get();
     const auto subject = event.intParam[0];
+    if (finishResumedSpend(event)) {
+        updateCandyCount();
+        updateRepairCount();
+        updateShopList();
+        // Without an answer the balance is still unknown, and asking for it lets the player retry.
+        updateCoinCount();
+        return;
+    }
     switch (event.type) {
         case E_EVENT_CONFIRM_OK:
             if (subject == kUnlockQuestion) payForUnlock();

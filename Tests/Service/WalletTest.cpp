@@ -1,3 +1,4 @@
+#include <array>
 #include <atomic>
 #include <set>
 #include <thread>
@@ -23,6 +24,10 @@ protected:
     std::string newId() { return post("/auth/get_unique_id/", {{"devicehash", "same"}})["success"]["id"].asString(); }
     int balance() { return post("/auth/current_coin/", {{"id", id}})["success"]["coin"].asInt(); }
     Json::Value spend(const std::string& coin) { return post("/auth/use_coin/", {{"id", id}, {"coin", coin}}); }
+    Json::Value spend(const std::string& coin, const std::string& request, const std::string& wallet = {}) {
+        return post("/auth/use_coin/", {{"id", wallet.empty() ? id : wallet}, {"coin", coin}, {"request", request}});
+    }
+    static std::string requestName(int number) { return std::string(24, 'a') + std::to_string(1000 + number); }
 
     std::string id;
 };
@@ -63,6 +68,73 @@ TEST_F(WalletTest, SixtyFourClientsNeverOverdrawOneWallet) {
     int refused = 0;
     for (const Json::Value& answer : answers) {
         if (answer.isMember("success")) balancesSeen.insert(answer["success"]["coin"].asInt());
+        if (refusal(answer) == "NotEnoughCoinError") ++refused;
+    }
+    EXPECT_EQ(balancesSeen.size(), kStart / kPrice);
+    EXPECT_EQ(refused, kClients - kStart / kPrice);
+    EXPECT_EQ(balance(), kStart % kPrice);
+}
+
+TEST_F(WalletTest, ANamedSpendIsMadeOnceAndRepeatedWithTheSameAnswer) {
+    const std::string first = requestName(1);
+    const Json::Value answer = spend("7", first);
+    EXPECT_EQ(answer["success"]["coin"], kStart - 7);
+    EXPECT_EQ(spend("7", first), answer);
+    EXPECT_EQ(spend("50", first), answer) << "a repeat is known by its name alone";
+    EXPECT_EQ(spend("3", requestName(2))["success"]["coin"], kStart - 10);
+    EXPECT_EQ(spend("2")["success"]["coin"], kStart - 12) << "an unnamed spend is made every time";
+
+    service->stop(SIGKILL);
+    start();
+    EXPECT_EQ(spend("7", first), answer) << "the record outlives the service";
+    EXPECT_EQ(balance(), kStart - 12);
+
+    const std::string other = newId();
+    EXPECT_EQ(spend("1", first, other)["success"]["coin"], kStart - 1) << "a name belongs to its wallet";
+    EXPECT_EQ(balance(), kStart - 12);
+
+    // A refused spend is not recorded, so its repeat is tried afresh.
+    EXPECT_EQ(refusal(spend(std::to_string(kStart), requestName(3))), "NotEnoughCoinError");
+    EXPECT_EQ(spend(std::to_string(kStart - 12), requestName(3))["success"]["coin"], 0);
+    EXPECT_EQ(refusal(spend("1", std::string(32, 'f'), service::sha256(id))), "UnknownIdError");
+}
+
+TEST_F(WalletTest, ARequestIsNamedBySixteenToSixtyFourHexDigits) {
+    const std::string sixteen(16, '0');
+    const std::string sixtyFour(64, 'f');
+    for (const std::string& bad :
+         std::vector<std::string>{"", std::string(15, '0'), std::string(65, 'f'), std::string(16, 'A'), sixteen + "g",
+                                  "0123456789abcdeg", "' OR '1'='1' --  ", sixteen + " "}) {
+        EXPECT_EQ(refusal(spend("1", bad)), "InvalidRequestError") << '"' << bad << '"';
+    }
+    EXPECT_EQ(balance(), kStart);
+    EXPECT_EQ(spend("1", sixteen)["success"]["coin"], kStart - 1);
+    EXPECT_EQ(spend("1", sixtyFour)["success"]["coin"], kStart - 2);
+    EXPECT_EQ(refusal(spend("0", sixteen + "1")), "InvalidAmountError");
+}
+
+TEST_F(WalletTest, SixtyFourNamedSpendsAtOnceNeverOverdrawAndEachRepeatAgrees) {
+    constexpr int kClients = 64;
+    constexpr int kPrice = 3;
+    // Each client sends its spend twice at once, as a client that resends after a kill might.
+    std::vector<std::array<Json::Value, 2>> answers(kClients);
+    {
+        std::vector<std::jthread> clients;
+        for (int client = 0; client < kClients; ++client) {
+            for (Json::Value& answer : answers[client]) {
+                clients.emplace_back([&, client] { answer = spend(std::to_string(kPrice), requestName(client)); });
+            }
+        }
+    }
+    std::set<int> balancesSeen;
+    int refused = 0;
+    for (int client = 0; client < kClients; ++client) {
+        const Json::Value& answer = answers[client][0];
+        if (answer.isMember("success")) {
+            balancesSeen.insert(answer["success"]["coin"].asInt());
+            EXPECT_EQ(answers[client][1], answer) << client;
+            EXPECT_EQ(spend(std::to_string(kPrice), requestName(client)), answer) << client;
+        }
         if (refusal(answer) == "NotEnoughCoinError") ++refused;
     }
     EXPECT_EQ(balancesSeen.size(), kStart / kPrice);

@@ -77,6 +77,12 @@ void Driver::kill() {
     checkContent();
 }
 
+void Driver::killBeforeAnswers() {
+    // A transfer hands its answer over in the game's next frame, which never comes.
+    if (!BackgroundWork::waitForAll(kBackgroundWorkSeconds)) throw DriveError("a transfer never finished");
+    kill();
+}
+
 void Driver::relaunch() {
     quit();
     launch();

@@ -44,6 +44,9 @@ public:
     void quit();
     /// Ends the game as a flat battery would: what it has not saved yet is lost.
     void kill();
+    /// The same once the transfers under way have had their answers, which the game has not read yet: the service has
+    /// done what they asked, and the game knows nothing of it.
+    void killBeforeAnswers();
     /// Starts the game again, quitting first if it is still running.
     void relaunch();
 

@@ -1,4 +1,6 @@
 // The stored form of the inventory, and what a new player starts with.
+#include <algorithm>
+
 #include "DataModule/Archive/PackFiles.h"
 #include "DataModule/Counting.h"
 #include "DataModule/Inventory/ZoInventoryWrapper.h"
@@ -22,6 +24,19 @@ Json::Value writeStack(const ZoItemInventory* stack) {
     }
     return saved;
 }
+
+/// How a pending spend's kind is stored, and under which key its subject is.
+struct SpendKindName {
+    CoinSpend::Kind kind;
+    const char* name;
+    const char* subjectKey;
+};
+
+constexpr SpendKindName kSpendKindNames[] = {
+    {CoinSpend::Kind::Purchase, "purchase", "shopID"},
+    {CoinSpend::Kind::EntryUnlock, "unlock", "shopID"},
+    {CoinSpend::Kind::ChapterUnlock, "chapter", "chapter"},
+};
 
 Json::Value writeSlots(std::span<const ItemSlot> slots) {
     Json::Value saved(Json::arrayValue);
@@ -72,6 +87,25 @@ void ZoInventoryWrapper::readUpgrades(const Json::Value& list) {
     }
 }
 
+void ZoInventoryWrapper::readPendingSpend(const Json::Value& saved) {
+    pendingSpend_.reset();
+    const std::string kind = json::getString(saved, "kind");
+    const std::string request = json::getString(saved, "request");
+    const auto* name = std::ranges::find(kSpendKindNames, kind, &SpendKindName::name);
+    if (name == std::end(kSpendKindNames) || request.empty()) return;
+    pendingSpend_ = {name->kind, json::getInt(saved, name->subjectKey, -1), json::getInt(saved, "price"), request};
+}
+
+Json::Value ZoInventoryWrapper::writePendingSpend() const {
+    const auto* name = std::ranges::find(kSpendKindNames, pendingSpend_->kind, &SpendKindName::kind);
+    Json::Value saved;
+    saved["kind"] = name->name;
+    saved[name->subjectKey] = pendingSpend_->subject;
+    saved["price"] = pendingSpend_->price;
+    saved["request"] = pendingSpend_->request;
+    return saved;
+}
+
 bool ZoInventoryWrapper::load() {
     Json::Value document;
     if (!readDocument(document)) return false;
@@ -93,6 +127,7 @@ bool ZoInventoryWrapper::load() {
     unlockedItemIDs_.clear();
     for (const Json::Value& saved : json::getArray(document, "unlockedItemIDs"))
         if (const auto id = json::toInt(saved)) setItemUnLocked(cutTo16Bits(*id));
+    readPendingSpend(json::getObject(document, "pendingSpend"));
     return true;
 }
 
@@ -108,6 +143,7 @@ bool ZoInventoryWrapper::save() {
     for (const ZoItemInventory& upgrade : upgrades_) document["upgrade"].append(writeStack(&upgrade));
     Json::Value& unlocked = document["unlockedItemIDs"] = Json::arrayValue;
     for (const int id : unlockedItemIDs_) unlocked.append(id);
+    if (pendingSpend_) document["pendingSpend"] = writePendingSpend();
     return writeDocument(document);
 }
 
@@ -117,6 +153,7 @@ void ZoInventoryWrapper::clear() {
     inventory_ = {};
     upgrades_ = {};
     unlockedItemIDs_.clear();
+    pendingSpend_.reset();
     coinFetched_ = false;
 }
 

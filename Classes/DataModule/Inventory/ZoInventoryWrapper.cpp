@@ -1,12 +1,38 @@
 // Coins, repairs, the worn skin, and finding room for what is bought.
 #include "DataModule/Inventory/ZoInventoryWrapper.h"
 
+#include <random>
+
+#include "Core/Format.h"
 #include "DataModule/Archive/PackFiles.h"
 #include "DataModule/Counting.h"
 #include "DataModule/Items/ZoItemReferenceWrapper.h"
 #include "Network/ZoNetworkManager.h"
 
 namespace nubbo {
+namespace {
+
+/// 128 bits, as many as an install's id has.
+constexpr int kRequestNameWords = 4;
+
+std::string makeRequestName() {
+    std::random_device source;
+    std::string name;
+    for (int word = 0; word < kRequestNameWords; ++word) name += format("%08x", source());
+    return name;
+}
+
+}  // namespace
+
+int CoinSpend::requestType() const {
+    return kind == Kind::Purchase ? COIN_REQUEST_SPEND : COIN_REQUEST_UNLOCK;
+}
+
+bool CoinSpend::isAnsweredBy(const Event& event) const {
+    const bool answer = event.type == E_EVENT_COIN_SUCCESS || event.type == E_EVENT_COIN_FAILED ||
+                        event.type == E_EVENT_COIN_NOT_ENOUGH;
+    return answer && event.intParam[0] == requestType();
+}
 
 int ZoInventoryWrapper::getTotalCoinCount(EventListener* listener) {
     if (!coinFetched_) {
@@ -28,6 +54,33 @@ void ZoInventoryWrapper::resetCoin() {
 
 void ZoInventoryWrapper::onEvent(const Event& event) {
     if (event.type == E_EVENT_COIN_SUCCESS) setCoin(clampToInt(event.intParam[1]));
+
+    // The answer to a spend of this run ends it. This document hears it before the payer, who saves the goods, and
+    // this with them; nothing is saved when nothing was bought. A spend sent again is its sender's to settle.
+    if (!pendingSpend_ || pendingSpend_->resent || !pendingSpend_->isAnsweredBy(event)) return;
+    pendingSpend_.reset();
+    if (event.type != E_EVENT_COIN_SUCCESS) save();
+}
+
+void ZoInventoryWrapper::requestCoinSpend(CoinSpend spend, EventListener* listener) {
+    spend.request = makeRequestName();
+    pendingSpend_ = std::move(spend);
+    save();
+    sendPendingSpend(listener);
+}
+
+bool ZoInventoryWrapper::resendPendingSpend(EventListener* listener) {
+    if (!pendingSpend_ || pendingSpend_->resent) return false;
+    pendingSpend_->resent = true;
+    sendPendingSpend(listener);
+    return true;
+}
+
+void ZoInventoryWrapper::sendPendingSpend(EventListener* listener) {
+    // Listening before the caller, this document knows the new balance by the time the caller hears of it.
+    ZoNetworkManager::get()->addListener(this);
+    ZoNetworkManager::get()->requestCoinStuff(pendingSpend_->requestType(), listener,
+                                              std::to_string(pendingSpend_->price), pendingSpend_->request);
 }
 
 bool ZoInventoryWrapper::useRepair() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "Architect/Event.h"
@@ -20,6 +22,24 @@ enum class UpgradeSuggestion { None = -1, Tank, Rocket, Vision };
 inline constexpr int kEquipSlotCount = 3;
 /// The rocket, the tank and night vision each go from level 1 to this.
 inline constexpr int kMaxFormLevel = 3;
+
+/// A payment in coins that the web service may have taken, kept in the inventory until its answer has been acted on.
+struct CoinSpend {
+    enum class Kind { Purchase, EntryUnlock, ChapterUnlock };
+
+    Kind kind = Kind::Purchase;
+    /// The shop id of what is bought or unlocked, or the chapter, counted from 0.
+    int subject = -1;
+    int price = 0;
+    /// The spend's name at the service, which makes it once however often it is sent.
+    std::string request;
+    /// Sent again in this run, and not answered yet. Never saved.
+    bool resent = false;
+
+    int requestType() const;
+    /// Whether this is the wallet's answer to it: a success, a refusal, or no answer at all.
+    bool isAnsweredBy(const Event& event) const;
+};
 
 /// Everything the player owns but candies. Whoever changes it saves it.
 class ZoInventoryWrapper final : public ZoWrapper, public EventListener {
@@ -42,6 +62,15 @@ public:
     /// True also while the balance is unknown: the service has the last word.
     bool checkCoin(int price) const { return !coinFetched_ || coin_ >= price; }
     void onEvent(const Event& event) override;
+
+    /// Names the spend, records it and saves before sending it, so that a game killed before the answer can send it
+    /// again. Whoever acts on the answer clears it, and saves that with the goods.
+    void requestCoinSpend(CoinSpend spend, EventListener* listener);
+    /// The spend that is waiting for its answer, or was left without one by an earlier run.
+    std::optional<CoinSpend>& getPendingSpend() { return pendingSpend_; }
+    /// Sends the pending spend again under its name; false when there is none, or it is on its way already.
+    bool resendPendingSpend(EventListener* listener);
+    void clearPendingSpend() { pendingSpend_.reset(); }
 
     // Repair kits
 
@@ -157,6 +186,9 @@ private:
     UpgradeSuggestion pickUpgradeSuggestion() const;
     void readCounters(const Json::Value& document);
     void readUpgrades(const Json::Value& list);
+    void readPendingSpend(const Json::Value& saved);
+    void sendPendingSpend(EventListener* listener);
+    Json::Value writePendingSpend() const;
     ItemSlot readStack(const Json::Value& stack) const;
     ZoItemInventory makeStack(int id, int count) const;
 
@@ -187,6 +219,7 @@ private:
     /// How many of each utility item have been bought, from ITEM_HASTE on.
     std::array<int, ITEM_INVISIBLE - ITEM_HASTE + 1> utilBuyCounts_{};
     int newEquipSlotMarks_ = 0;
+    std::optional<CoinSpend> pendingSpend_;
 };
 
 }  // namespace nubbo

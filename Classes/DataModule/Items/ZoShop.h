@@ -36,6 +36,9 @@ public:
     ZoItemShop* getCoinItem(int id) const { return findSoleOffer(coinItems_, id); }
     ZoItemShop* getMiniShopItem(int id) const { return findSoleOffer(miniShopItems_, id); }
 
+    /// In any list; null when none has that shop id.
+    ZoItemShop* findEntry(int shopID) const;
+
     /// The chance, from 0 to 1, of a surprise sale.
     float getSaleFreq() const { return saleFreq_; }
 

@@ -37,7 +37,7 @@ ItemResult ZoShop::buy(ZoItemShop* entry, EventListener* listener, bool onSale) 
             if (!inventory().checkCoin(price))
                 return GameManager::isShopTutorialIng ? onBuySuccess(*entry) : ITEM_RESULT_NO_COIN;
             awaitAnswerFor(*entry);
-            ZoNetworkManager::get()->requestCoinStuff(COIN_REQUEST_SPEND, listener, std::to_string(price));
+            inventory().requestCoinSpend({CoinSpend::Kind::Purchase, entry->getShopID(), price}, listener);
             return ITEM_RESULT_PENDING;
 
         case BUY_TYPE_EVENT_SKIN: {
@@ -50,6 +50,14 @@ ItemResult ZoShop::buy(ZoItemShop* entry, EventListener* listener, bool onSale) 
 
         default: return ITEM_RESULT_FAILED;
     }
+}
+
+ZoItemShop* ZoShop::findEntry(int shopID) const {
+    for (const Entries* entries : {&utilItems_, &skinItems_, &upgradeItems_, &coinItems_, &miniShopItems_}) {
+        const auto found = std::ranges::find(*entries, shopID, &ZoItemShop::getShopID);
+        if (found != entries->end()) return found->get();
+    }
+    return nullptr;
 }
 
 void ZoShop::awaitAnswerFor(ZoItemShop& entry) {

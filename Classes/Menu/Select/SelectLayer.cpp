@@ -11,6 +11,7 @@
 #include "Menu/Select/SelectScene.h"
 #include "Menu/Select/StageLayer.h"
 #include "Play/PlayManager/PlayManager.h"
+#include "Shop/Purchases.h"
 
 namespace nubbo {
 
@@ -75,6 +76,7 @@ void SelectLayer::onEnter() {
     candyLabel_->setText(format("%08d", progress.getTotalCandyCount()));
     starLabel_->setText(format("%03d", progress.getTotalStarCount() / 2));
     if (!progress.isChapterUnLock(chapter_)) makeChapterLockLayer(chapter_);
+    resumeCoinSpend(this);
 }
 
 void SelectLayer::menuSelector(Button button) {

@@ -7,9 +7,10 @@
 #include "Menu/Documents.h"
 #include "Menu/Select/SelectLayer.h"
 #include "Menu/Select/StageLayer.h"
-#include "Network/ZoNetworkManager.h"
+#include "Network/NetworkCodes.h"
 #include "Play/PlayManager/PlayManager.h"
 #include "Scene/ColorLayer.h"
+#include "Shop/Purchases.h"
 
 namespace nubbo {
 namespace {
@@ -64,7 +65,11 @@ void SelectLayer::chapterUnLockMenuSelector() {
 }
 
 void SelectLayer::onEvent(const Event& event) {
-    if (event.type == E_EVENT_CONFIRM_OK && event.intParam[0] == kUnlockAlertTag) {
+    if (finishResumedSpend(event)) {
+        // A spend left over from an earlier run, perhaps for this very chapter or for candy.
+        candyLabel_->setText(format("%08d", menu::progress().getTotalCandyCount()));
+        if (lockLayer_ && menu::progress().isChapterUnLock(chapter_)) removeChapterLockLayer();
+    } else if (event.type == E_EVENT_CONFIRM_OK && event.intParam[0] == kUnlockAlertTag) {
         payForChapter(static_cast<int>(event.intParam[1]));
     } else if (event.intParam[0] == COIN_REQUEST_UNLOCK) {
         onWalletAnswer(event.type);
@@ -73,9 +78,7 @@ void SelectLayer::onEvent(const Event& event) {
 
 void SelectLayer::payForChapter(int price) {
     if (price == 0 || !menu::inventory().checkCoin(price)) return showMessage("MessageBuyFailedCoin");
-    // The inventory listens for the new balance.
-    ZoNetworkManager::get()->addListener(&menu::inventory());
-    ZoNetworkManager::get()->requestCoinStuff(COIN_REQUEST_UNLOCK, this, std::to_string(price));
+    menu::inventory().requestCoinSpend({CoinSpend::Kind::ChapterUnlock, chapter_, price}, this);
 }
 
 void SelectLayer::onWalletAnswer(E_EVENT_TYPE answer) {
@@ -94,7 +97,9 @@ void SelectLayer::unlockChapter() {
     ZoChapterWrapper& progress = menu::progress();
     progress.setChapterUnLock(chapter_);
     progress.setStageUnLock(chapter_, 0);
+    // The chapter first, then the inventory that no longer waits for its price.
     progress.save();
+    menu::inventory().save();
 }
 
 }  // namespace nubbo

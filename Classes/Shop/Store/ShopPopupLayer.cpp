@@ -13,17 +13,6 @@
 #include "Shop/TopMenuLayer.h"
 
 namespace nubbo {
-namespace {
-
-/// A form's new level is the one played with from now on.
-void playWithUpgrade(int id) {
-    ZoInventoryWrapper& bag = shop::inventory();
-    if (id == ITEM_TANK_LV2 || id == ITEM_TANK_LV3) bag.setTankPlayLevel(bag.getTankLevel());
-    if (id == ITEM_ROCKET_LV2 || id == ITEM_ROCKET_LV3) bag.setRocketPlayLevel(bag.getRocketLevel());
-    if (id == ITEM_VISION_LV2 || id == ITEM_VISION_LV3) bag.setVisionPlayLevel(bag.getVisionLevel());
-}
-
-}  // namespace
 
 void ShopPopupLayer::Initialize(ShopScene* owner, ZoItemShop* entry) {
     ConfirmLayer::Initialize(true, true);
@@ -73,7 +62,7 @@ void ShopPopupLayer::onBuySuccess() {
         playWithUpgrade(id);
         tell("MessageBuyOk", isRepairPack(id) ? kBoughtForCounter : kBoughtItem);
     }
-    shop::saveGoodsAndPrice();
+    shop::saveGoodsAndPrice(entry_->getBuyType());
     playSound(soundKey::system_shop);
 }
 

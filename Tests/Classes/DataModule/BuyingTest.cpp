@@ -9,8 +9,11 @@ protected:
     static ItemResult buy(ZoItemShop* entry, bool onSale = false) { return shop().buy(entry, nullptr, onSale); }
 
     static void answer(E_EVENT_TYPE type, int request = COIN_REQUEST_SPEND) {
+        // The inventory hears a spend's answer too, and keeps the balance that comes with it.
+        constexpr int kBalanceAfter = 50;
         Event event(ZoNetworkManager::get(), type);
         event.intParam[0] = request;
+        if (type == E_EVENT_COIN_SUCCESS) event.intParam[1] = kBalanceAfter;
         ZoNetworkManager::get()->sendEvent(event);
     }
 };

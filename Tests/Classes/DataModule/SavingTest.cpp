@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <optional>
+#include <tuple>
 
 #include "Classes/DataModule/DataTest.h"
 #include "Classes/DataModule/FullDisk.h"
@@ -115,6 +117,46 @@ TEST_F(Saving, MembersOfTheWrongTypeCountAsMissing) {
     EXPECT_EQ(inventory().getRepairCount(), 20);
     EXPECT_THAT(dataFiles(), testing::Contains("dataFile3.zoz.unreadable"));
     EXPECT_THAT(earned(), testing::IsEmpty());
+}
+
+TEST_F(Saving, APendingCoinSpendOutlivesTheGameAndAnOlderFileHasNone) {
+    using Kind = CoinSpend::Kind;
+    const std::string request(32, 'c');
+    const struct {
+        std::string saved;
+        std::optional<std::tuple<Kind, int, int>> read;
+    } cases[] = {
+        {"", std::nullopt},
+        {R"(, "pendingSpend": {"kind": "purchase", "shopID": 2, "price": 3, "request": ")" + request + R"("})",
+         std::tuple{Kind::Purchase, 2, 3}},
+        {R"(, "pendingSpend": {"kind": "unlock", "shopID": 14, "price": 7, "request": ")" + request + R"("})",
+         std::tuple{Kind::EntryUnlock, 14, 7}},
+        {R"(, "pendingSpend": {"kind": "chapter", "chapter": 1, "price": 60, "request": ")" + request + R"("})",
+         std::tuple{Kind::ChapterUnlock, 1, 60}},
+        {R"(, "pendingSpend": {"kind": "gift", "shopID": 2, "price": 3, "request": ")" + request + R"("})",
+         std::nullopt},
+        {R"(, "pendingSpend": {"kind": "purchase", "shopID": 2, "price": 3})", std::nullopt},
+        {R"(, "pendingSpend": 5)", std::nullopt},
+    };
+    for (const auto& [saved, read] : cases) {
+        SCOPED_TRACE(saved);
+        writeDocument(kDataDir, kInventoryArchive, "ZoInventoryWrapper.json",
+                      R"({"totalRepairCount": 4, "equipUtil": [], "inventory": [[]], "upgrade": [])" + saved + "}");
+        relaunch();
+        for (int launch = 0; launch < 2; ++launch) {
+            EXPECT_EQ(inventory().getRepairCount(), 4);
+            const std::optional<CoinSpend>& spend = inventory().getPendingSpend();
+            ASSERT_EQ(spend.has_value(), read.has_value());
+            if (spend) {
+                EXPECT_EQ(std::tuple(spend->kind, spend->subject, spend->price), *read);
+                EXPECT_EQ(spend->request, request);
+                EXPECT_FALSE(spend->resent);
+            }
+            // What it writes it reads again the same.
+            ASSERT_TRUE(inventory().save());
+            relaunch();
+        }
+    }
 }
 
 TEST_F(Saving, APacksVersionSurvivesOddFilesAndIsDroppedWithItsContent) {

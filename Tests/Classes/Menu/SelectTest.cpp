@@ -5,6 +5,7 @@
 #include "Files/Files.h"
 #include "Menu/Select/SelectScene.h"
 #include "Menu/Select/StageLayer.h"
+#include "Network/ZoNetworkManager.h"
 #include "Play/PlayManager/PlayManager.h"
 #include "Scene/Director.h"
 
@@ -52,6 +53,12 @@ protected:
             menu::progress().setChapterUnLock(chapter);
             for (int stage = 0; stage <= kHardBoss; ++stage) menu::progress().setStageUnLock(chapter, stage);
         }
+    }
+
+    /// What a new wallet keeps once it has paid for the second chapter.
+    static int balanceAfterTheSecond() {
+        constexpr int kNewWallet = 100;
+        return kNewWallet - PlayManager::get()->getChapterObject(1)->unlockCandyCount;
     }
 
     void enter() { game->screen(SCENE_SELECT); }
@@ -215,6 +222,82 @@ TEST_F(SelectTest, CoinsOpenAChapterAndARefusalLeavesItLocked) {
         EXPECT_TRUE(shows("Chapter_lock.png"));
     }
     EXPECT_FALSE(menu::progress().isChapterUnLock(2));
+}
+
+TEST_F(SelectTest, AChapterPaidForJustBeforeAKillOpensOnTheNextVisit) {
+    start();
+    clear(0, kBoss);
+    enter();
+    next();
+    game->tapFrame("Unlock.png");
+    game->tapFrame("Ok.png");
+    ASSERT_FALSE(ZoNetworkManager::get()->isIdle()) << "the spend is on its way";
+    game->killBeforeAnswers();
+
+    game->relaunch();
+    game->prepare();
+    EXPECT_FALSE(menu::progress().isChapterUnLock(1)) << "nothing came of it yet";
+    menu::progress().setDailyBonusCleared();
+    enter();
+    game->wait(0.2);
+    next();
+    EXPECT_FALSE(shows("Chapter_lock.png"));
+    EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), balanceAfterTheSecond()) << "paid once";
+
+    game->kill();
+    game->relaunch();
+    game->prepare();
+    EXPECT_TRUE(menu::progress().isStageUnLock(1, 0));
+    EXPECT_FALSE(menu::inventory().getPendingSpend());
+    menu::inventory().getTotalCoinCount(nullptr);
+    game->wait(0.2);
+    EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), balanceAfterTheSecond());
+}
+
+TEST_F(SelectTest, ALeftOverSpendWaitsForTheServiceAndARefusalDropsIt) {
+    start();
+    clear(0, kBoss);
+    enter();
+    next();
+    game->tapFrame("Unlock.png");
+    game->tapFrame("Ok.png");
+    game->killBeforeAnswers();
+
+    const std::string service = platform().settings["service"];
+    useService(tools::kNoService);
+    game->relaunch();
+    enter();
+    game->wait(0.2);
+    EXPECT_TRUE(menu::inventory().getPendingSpend()) << "kept for when the service can be reached";
+    EXPECT_FALSE(menu::progress().isChapterUnLock(1));
+    game->screen(SCENE_SHOP);
+    game->wait(0.2);
+    EXPECT_TRUE(menu::inventory().getPendingSpend());
+
+    useService(service);
+    game->relaunch();
+    game->prepare();
+    menu::progress().setDailyBonusCleared();
+    enter();
+    game->wait(0.2);
+    EXPECT_FALSE(menu::inventory().getPendingSpend());
+    EXPECT_TRUE(menu::progress().isChapterUnLock(1));
+    EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), balanceAfterTheSecond());
+
+    // A spend that the service never made, and turns down now, is dropped without its goods.
+    menu::inventory().getPendingSpend() = CoinSpend{CoinSpend::Kind::ChapterUnlock, 2, 1000, std::string(32, 'e')};
+    menu::inventory().save();
+    game->kill();
+    game->relaunch();
+    game->prepare();
+    menu::progress().setDailyBonusCleared();
+    enter();
+    game->wait(0.2);
+    EXPECT_FALSE(menu::inventory().getPendingSpend());
+    EXPECT_FALSE(menu::progress().isChapterUnLock(2));
+    EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), 0) << "the balance is still to be asked for";
+    game->relaunch();
+    EXPECT_FALSE(menu::inventory().getPendingSpend());
 }
 
 TEST_F(SelectTest, WithoutTheServiceAChapterCannotBeBought) {

@@ -2,6 +2,7 @@
 #include "Classes/Shop/ShopTest.h"
 #include "Core/Format.h"
 #include "DataModule/Files/ZoFileIO.h"
+#include "Network/ZoNetworkManager.h"
 #include "Shop/ShopScene.h"
 #include "Shop/Store/Hatch.h"
 
@@ -83,6 +84,43 @@ TEST_F(Store, GoodsAndPriceAgreeAfterAKillAtTheFirstAlert) {
         killAndReturn();
         EXPECT_EQ(changesSince(before), purchase.changes);
     }
+}
+
+TEST_F(Store, GoodsAndPriceAgreeAfterAKillBeforeTheServicesAnswerIsRead) {
+    launch();
+    shop::inventory().upgradeUpgradeItem(ITEM_TANK_LV2, true);
+    enter();
+    const auto expectPaidOnce = [this](const Belongings& before, const Belongings& changes) {
+        // The shop sends the spend again as it opens; it must neither lose nor repeat it.
+        game->wait(0.2);
+        EXPECT_FALSE(shop::inventory().getPendingSpend());
+        EXPECT_EQ(changesSince(before), changes);
+        killAndReturn();
+        EXPECT_EQ(changesSince(before), changes);
+    };
+    for (const Purchase& purchase : purchases()) {
+        if (!purchase.changes.contains("coins")) continue;
+        SCOPED_TRACE(purchase.row);
+        const Belongings before = belongings();
+        buy(purchase.tab, purchase.row);
+        ASSERT_FALSE(ZoNetworkManager::get()->isIdle()) << "the spend is on its way";
+        game->killBeforeAnswers();
+        game->relaunch();
+        showShop();
+        expectPaidOnce(before, purchase.changes);
+    }
+
+    SCOPED_TRACE("Coin lock");
+    const Belongings before = belongings();
+    tap(kUpgradeTab);
+    tapRow("Coin lock");
+    game->untilText(systemMessage("MessageUnLockByCoin", 7));
+    game->tapFrame("Ok.png");
+    ASSERT_FALSE(ZoNetworkManager::get()->isIdle());
+    game->killBeforeAnswers();
+    game->relaunch();
+    showShop();
+    expectPaidOnce(before, {{"coins", -7}, {"unlocked 144", 1}});
 }
 
 TEST_F(Store, EachRefusalSaysWhyAndChangesNothing) {

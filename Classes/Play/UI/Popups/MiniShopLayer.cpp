@@ -10,6 +10,7 @@
 #include "DataModule/ZoDataManager.h"
 #include "Network/ZoNetworkManager.h"
 #include "Shop/Purchases.h"
+#include "Shop/ShopData.h"
 
 namespace nubbo {
 namespace {
@@ -130,8 +131,7 @@ void MiniShopLayer::onEvent(const Event& event) {
 }
 
 void MiniShopLayer::onBuySuccess() {
-    inventory().save();
-    progress().save();
+    shop::saveGoodsAndPrice(pendingEntry_->getBuyType());
 
     tell("MessageBuyOk");
     updateLabels();
