@@ -1,16 +1,24 @@
 #include "Graphics/ImageLoader.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace engine {
+
+ImageLoader::ImageLoader() {
+    // One core is left to the drawing thread, which uploads what has been decoded.
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned count = std::clamp(cores > 1 ? cores - 1 : 1, 1u, kMostThreads);
+    for (unsigned i = 0; i < count; ++i) threads_.emplace_back(&ImageLoader::run, this);
+}
 
 ImageLoader::~ImageLoader() {
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    changed_.notify_one();
-    thread_.join();
+    changed_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
 }
 
 void ImageLoader::request(Decode decode, Receive receive) {

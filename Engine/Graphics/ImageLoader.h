@@ -8,21 +8,26 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "Core/BackgroundWork.h"
 #include "Graphics/Image.h"
 
 namespace engine {
 
-/// Decodes pictures on a thread of its own, and hands them back in order on the drawing thread.
+/// Decodes pictures on a few threads of its own, and hands them back in order on the drawing thread.
 class ImageLoader {
 public:
+    /// A stage asks for a dozen sheets at once, the largest of which take a tenth of a second each to decode.
+    static constexpr unsigned kMostThreads = 3;
+
+    ImageLoader();
     /// Runs on the loader thread, so it must hold no counted object.
     using Decode = std::function<std::optional<Image>()>;
     /// Never leaves the drawing thread.
     using Receive = std::function<void(const std::optional<Image>&)>;
 
-    /// Waits for the picture in hand and drops the rest.
+    /// Waits for the pictures in hand and drops the rest.
     ~ImageLoader();
 
     void request(Decode decode, Receive receive);
@@ -50,7 +55,7 @@ private:
     std::condition_variable changed_;
     std::deque<Job> jobs_;
     bool stopping_ = false;
-    std::thread thread_{&ImageLoader::run, this};
+    std::vector<std::thread> threads_;
 };
 
 }  // namespace engine

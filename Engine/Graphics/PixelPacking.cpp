@@ -33,11 +33,33 @@ Bytes pack(const Image& image, int width, int height, Convert convert) {
     return packed;
 }
 
+/// The same as pack with no conversion, for the common case, faster: a sheet's pixels are mostly clear or solid, and
+/// the new buffer is clear already.
+Bytes packRgba8888(const Image& image, int width, int height) {
+    Bytes packed(static_cast<std::size_t>(width * height) * Image::kChannels);
+    std::uint8_t* out = packed.data();
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* in = image.pixels.data() + std::min(y, image.height - 1) * image.width * Image::kChannels;
+        for (int x = 0; x < image.width; ++x, in += Image::kChannels, out += Image::kChannels) {
+            if (in[3] == 255) {
+                std::memcpy(out, in, Image::kChannels);
+            } else if (in[3] != 0) {
+                const Rgba colour = premultiply({in[0], in[1], in[2], in[3]});
+                std::memcpy(out, &colour, Image::kChannels);
+            }
+        }
+        // Past the image's last column, that column is repeated.
+        for (int x = image.width; x < width; ++x, out += Image::kChannels)
+            std::memcpy(out, out - Image::kChannels, Image::kChannels);
+    }
+    return packed;
+}
+
 }  // namespace
 
 Bytes packPixels(const Image& image, int width, int height, PixelFormat format) {
     if (format == PixelFormat::RGBA4444) return pack(image, width, height, toRgba4444);
-    return pack(image, width, height, [](Rgba colour, int, int) { return colour; });
+    return packRgba8888(image, width, height);
 }
 
 }  // namespace engine

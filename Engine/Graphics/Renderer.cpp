@@ -10,6 +10,11 @@
 namespace engine {
 namespace {
 
+/// How many batches back a quad may look for its own, and how many quads of a batch in between are compared with it
+/// one by one. Both bound the cost of a frame of many textures.
+constexpr std::size_t kBatchesLookedBack = 16;
+constexpr std::size_t kQuadsCompared = 64;
+
 /// Whether a parallelogram reaches into 0 to `limit` along one axis, given a corner and its two sides along that axis.
 bool reachesInto(float limit, float corner, float sideA, float sideB) {
     return corner + std::max(sideA, 0.0f) + std::max(sideB, 0.0f) > 0 &&
@@ -22,13 +27,12 @@ void Renderer::beginFrame(Size window) {
     window_ = window;
     drawCalls_ = 0;
     quadCount_ = 0;
-    batch_.clear();
-    batch_.reserve(kMaxQuadsPerDraw);
+    clearBatches();
     if (GraphicsDevice* device = platform().graphics) device->beginFrame(window);
 }
 
 void Renderer::endFrame() {
-    flush();
+    drawBatches();
 }
 
 void Renderer::drawQuad(const Texture* texture, const Rect& textureRect, const Rect& localRect,
@@ -40,12 +44,12 @@ void Renderer::drawQuad(const Texture* texture, const Rect& textureRect, const R
     if (!reachesInto(window_.width, corner.x, across.x, up.x) || !reachesInto(window_.height, corner.y, across.y, up.y))
         return;
 
-    if (texture != batchTexture_ || blend != batchBlend_ || batch_.size() == kMaxQuadsPerDraw) flush();
-    if (batch_.empty()) {
-        batchTexture_ = texture;
-        batchTextureId_ = texture ? texture->getId() : kNoTexture;
-        batchBlend_ = blend;
-    }
+    const Box box{corner.x + std::min(across.x, 0.0f) + std::min(up.x, 0.0f),
+                  corner.y + std::min(across.y, 0.0f) + std::min(up.y, 0.0f),
+                  corner.x + std::max(across.x, 0.0f) + std::max(up.x, 0.0f),
+                  corner.y + std::max(across.y, 0.0f) + std::max(up.y, 0.0f)};
+    Batch* batch = findBatch(texture, blend, box);
+    if (!batch) batch = &startBatch(texture, blend);
 
     const Vec2 texel = texture ? texture->getTexelSize() : Vec2{};
     const float left = textureRect.x * texel.x;
@@ -53,26 +57,66 @@ void Renderer::drawQuad(const Texture* texture, const Rect& textureRect, const R
     const float top = textureRect.y * texel.y;
     const float bottom = (textureRect.y + textureRect.height) * texel.y;
     const Rgba tint = premultiply(colour);
-    batch_.push_back({{{corner, {left, bottom}, tint},
-                       {corner + across, {right, bottom}, tint},
-                       {corner + up, {left, top}, tint},
-                       {corner + across + up, {right, top}, tint}}});
+    batch->quads.push_back({{{corner, {left, bottom}, tint},
+                             {corner + across, {right, bottom}, tint},
+                             {corner + up, {left, top}, tint},
+                             {corner + across + up, {right, top}, tint}}});
+    // Beyond this many, only the bounds are ever compared.
+    if (batch->quads.size() <= kQuadsCompared) batch->boxes.push_back(box);
+    Box& bounds = batch->bounds;
+    bounds = batch->quads.size() == 1 ? box
+                                      : Box{std::min(bounds.left, box.left), std::min(bounds.bottom, box.bottom),
+                                            std::max(bounds.right, box.right), std::max(bounds.top, box.top)};
     ++quadCount_;
 }
 
 void Renderer::resetState() {
-    batch_.clear();
+    clearBatches();
     if (GraphicsDevice* device = platform().graphics) device->resetState();
 }
 
-void Renderer::flush() {
-    if (batch_.empty()) return;
-    // A texture that did not reach the device must not show as a plain box.
-    const bool textureIsLost = batchTexture_ && batchTextureId_ == kNoTexture;
+Renderer::Batch* Renderer::findBatch(const Texture* texture, Blend blend, const Box& box) {
+    // Touching edges share no pixel.
+    const auto overlap = [&](const Box& other) {
+        return box.left < other.right && other.left < box.right && box.bottom < other.top && other.bottom < box.top;
+    };
+    for (std::size_t i = batchesUsed_; i-- > 0;) {
+        Batch& batch = batches_[i];
+        if (batch.texture == texture && batch.blend == blend)
+            return batch.quads.size() < std::size_t{kMaxQuadsPerDraw} ? &batch : nullptr;
+        if (batchesUsed_ - i >= kBatchesLookedBack) return nullptr;
+        if (!overlap(batch.bounds)) continue;
+        if (batch.quads.size() > kQuadsCompared || std::ranges::any_of(batch.boxes, overlap)) return nullptr;
+    }
+    return nullptr;
+}
+
+void Renderer::clearBatches() {
+    for (std::size_t i = 0; i < batchesUsed_; ++i) {
+        batches_[i].quads.clear();
+        batches_[i].boxes.clear();
+    }
+    batchesUsed_ = 0;
+}
+
+Renderer::Batch& Renderer::startBatch(const Texture* texture, Blend blend) {
+    if (batchesUsed_ == batches_.size()) batches_.emplace_back();
+    Batch& batch = batches_[batchesUsed_++];
+    batch.texture = texture;
+    batch.textureId = texture ? texture->getId() : kNoTexture;
+    batch.blend = blend;
+    return batch;
+}
+
+void Renderer::drawBatches() {
     GraphicsDevice* device = platform().graphics;
-    if (device && !textureIsLost) device->drawQuads(batch_, batchTextureId_, batchBlend_);
-    ++drawCalls_;
-    batch_.clear();
+    for (std::size_t i = 0; i < batchesUsed_; ++i) {
+        const Batch& batch = batches_[i];
+        // A texture that did not reach the device must not show as a plain box.
+        const bool textureIsLost = batch.texture && batch.textureId == kNoTexture;
+        if (device && !textureIsLost) device->drawQuads(batch.quads, batch.textureId, batch.blend);
+        ++drawCalls_;
+    }
 }
 
 }  // namespace engine

@@ -9,8 +9,10 @@ namespace engine {
 
 class Texture;
 
-/// Gathers consecutive quads of one texture and blend into single draw calls on the platform's graphics device.
-/// Without a device it draws nothing, but builds and counts all the same.
+/// Gathers the quads of one texture and blend into single draw calls on the platform's graphics device. A quad may join
+/// an earlier batch of its texture when it overlaps nothing drawn since, which changes no pixel: the shop's rows, each
+/// a card, an icon and some text, then take a few calls for all the rows instead of a few each. Without a device it
+/// draws nothing, but builds and counts all the same.
 class Renderer {
 public:
     void beginFrame(Size window);
@@ -22,7 +24,7 @@ public:
     void drawQuad(const Texture* texture, const Rect& textureRect, const Rect& localRect, const Transform& toWindow,
                   Rgba colour, Blend blend = Blend::Normal);
 
-    /// Of the frame begun last, not counting what lay off screen.
+    /// Of the frame ended last, not counting what lay off screen.
     int getDrawCalls() const { return drawCalls_; }
     int getQuadCount() const { return quadCount_; }
 
@@ -30,13 +32,32 @@ public:
     void resetState();
 
 private:
-    void flush();
+    /// What a quad covers in the window.
+    struct Box {
+        float left = 0;
+        float bottom = 0;
+        float right = 0;
+        float top = 0;
+    };
+    struct Batch {
+        const Texture* texture = nullptr;
+        TextureId textureId = kNoTexture;
+        Blend blend = Blend::Normal;
+        std::vector<Quad> quads;
+        std::vector<Box> boxes;  ///< One for each of the first quads.
+        Box bounds;
+    };
+
+    /// The batch that a quad covering `box` may join without changing the picture, or null.
+    Batch* findBatch(const Texture* texture, Blend blend, const Box& box);
+    Batch& startBatch(const Texture* texture, Blend blend);
+    void drawBatches();
+    void clearBatches();
 
     Size window_;
-    std::vector<Quad> batch_;
-    const Texture* batchTexture_ = nullptr;
-    TextureId batchTextureId_ = kNoTexture;
-    Blend batchBlend_ = Blend::Normal;
+    /// Those in use this frame come first; the rest keep their memory for later frames.
+    std::vector<Batch> batches_;
+    std::size_t batchesUsed_ = 0;
     int drawCalls_ = 0;
     int quadCount_ = 0;
 };

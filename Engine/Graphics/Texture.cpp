@@ -62,6 +62,10 @@ std::size_t Texture::getTotalBytes() {
     return total;
 }
 
+void Texture::forEachLiving(const std::function<void(const Texture&)>& visit) {
+    for (const Texture* texture = newest_; texture; texture = texture->older_) visit(*texture);
+}
+
 void Texture::upload(const Image& image) {
     device_ = platform().graphics;
     const bool padded = device_ && !device_->acceptsAnyTextureSize();

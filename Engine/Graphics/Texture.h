@@ -31,6 +31,8 @@ public:
     TextureId getId() const { return id_; }
     /// What one pixel measures in texture coordinates; padding is allowed for.
     Vec2 getTexelSize() const { return texelSize_; }
+    /// The device memory it takes, or would take if there were a device; padding included.
+    std::size_t getBytes() const { return bytes_; }
 
     /// Overwrites an area, given by its top left corner. The source must give the same from now on.
     void update(int x, int y, const Image& patch);
@@ -39,6 +41,8 @@ public:
     static void rebuildAll();
     /// The device memory that all living textures take, or would take if there were a device.
     static std::size_t getTotalBytes();
+    /// Newest first, whether cached or not.
+    static void forEachLiving(const std::function<void(const Texture&)>& visit);
 
 private:
     void upload(const Image& image);

@@ -33,13 +33,12 @@ TextureCache& TextureCache::get() {
 }
 
 Ref<Texture> TextureCache::load(std::string_view path, std::optional<PixelFormat> format) {
-    if (Texture* texture = find(path)) return texture;
-    const Texture::Source source = fileSource(path);
-    return add(path, source(), format, source);
+    if (Texture* texture = findLoaded(path)) return texture;
+    return addLoaded(path, fileSource(path)(), format);
 }
 
 void TextureCache::loadAsync(std::string_view path, std::optional<PixelFormat> format, Callback callback) {
-    if (const Ref<Texture> texture = find(path)) {
+    if (const Ref<Texture> texture = findLoaded(path)) {
         if (callback) callback(texture.get());
         return;
     }
@@ -48,8 +47,8 @@ void TextureCache::loadAsync(std::string_view path, std::optional<PixelFormat> f
         [file = fullPath(path), decode = chooseDecoder()] { return decodeIfPresent(readFile(file), decode); },
         [this, key = std::string(path), format = format.value_or(defaultFormat_),
          callback = std::move(callback)](const std::optional<Image>& image) {
-            Ref<Texture> texture = find(key);
-            if (!texture) texture = add(key, image, format, fileSource(key));
+            Ref<Texture> texture = findLoaded(key);
+            if (!texture) texture = addLoaded(key, image, format);
             if (callback) callback(texture.get());
         });
 }
@@ -72,8 +71,30 @@ Ref<Texture> TextureCache::add(std::string_view key, const std::optional<Image>&
         reportMissing("image", key);
         return nullptr;
     }
+    // Bytes added under a file's key stand for it from now on.
+    fileLoads_.erase(fullPath(key));
     return textures_[fullPath(key)] =
                make<Texture>(std::string(key), *image, format.value_or(defaultFormat_), std::move(source));
+}
+
+Ref<Texture> TextureCache::addLoaded(std::string_view path, const std::optional<Image>& image,
+                                     std::optional<PixelFormat> format) {
+    Ref<Texture> texture = add(path, image, format, fileSource(path));
+    if (texture) fileLoads_[fullPath(path)] = texture;
+    return texture;
+}
+
+Texture* TextureCache::findLoaded(std::string_view path) {
+    if (Texture* texture = find(path)) return texture;
+    const auto loaded = fileLoads_.find(fullPath(path));
+    if (loaded == fileLoads_.end()) return nullptr;
+    Texture* texture = loaded->second.get();
+    if (texture) {
+        textures_[loaded->first] = texture;
+    } else {
+        fileLoads_.erase(loaded);
+    }
+    return texture;
 }
 
 Texture* TextureCache::find(std::string_view key) const {
@@ -104,11 +125,13 @@ void TextureCache::removeUnused() {
 
 void TextureCache::removeAll() {
     textures_.clear();
+    std::erase_if(fileLoads_, [](const auto& entry) { return !entry.second; });
 }
 
 void TextureCache::shutDown() {
     loader_.reset();
     removeAll();
+    fileLoads_.clear();
     archiveReader_ = nullptr;
     defaultFormat_ = PixelFormat::RGBA8888;
 }

@@ -28,10 +28,11 @@ public:
     void setDefaultFormat(PixelFormat format) { defaultFormat_ = format; }
     PixelFormat getDefaultFormat() const { return defaultFormat_; }
 
-    /// A picture that is in the cache already keeps the format it has.
+    /// A picture that is in the cache already keeps the format it has. So does one that left the cache but is still in
+    /// use: it goes back into the cache as it is, without being decoded again.
     Ref<Texture> load(std::string_view path, std::optional<PixelFormat> format = {});
     /// Decodes on the loader thread. Callbacks come from deliverFinishedLoads in the order they were asked for,
-    /// except that a picture which is in the cache already is reported at once, inside this call.
+    /// except that a picture which is in the cache already, or still in use, is reported at once, inside this call.
     void loadAsync(std::string_view path, std::optional<PixelFormat> format, Callback callback);
     /// From PNG or JPEG bytes, which the texture keeps for a lost context. Replaces what the key held.
     Ref<Texture> addFromBytes(std::string_view key, Bytes bytes, std::optional<PixelFormat> format = {});
@@ -61,8 +62,14 @@ private:
 
     Ref<Texture> add(std::string_view key, const std::optional<Image>& image, std::optional<PixelFormat> format,
                      Texture::Source source);
+    Ref<Texture> addLoaded(std::string_view path, const std::optional<Image>& image, std::optional<PixelFormat> format);
+    /// The cached texture of a file, or else a living one that was loaded from it, which is cached again.
+    Texture* findLoaded(std::string_view path);
 
     NameMap<Ref<Texture>> textures_;
+    /// Every texture that was loaded from a file, by its key, as long as it lives. A screen's loading empties the
+    /// cache while the screen before it, or the loading's own look, still shows some of them.
+    NameMap<Weak<Texture>> fileLoads_;
     PixelFormat defaultFormat_ = PixelFormat::RGBA8888;
     ArchiveReader archiveReader_;
     std::unique_ptr<ImageLoader> loader_;

@@ -5,6 +5,15 @@
 
 namespace tools::bench {
 
+/// One texture that a scene held when it held the most.
+struct HeldTexture {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    bool reduced = false;  ///< RGBA4444
+    double mebibytes = 0;
+};
+
 struct SceneFigures {
     std::string name;
     /// A step is a frame's logic and quad building, without rasterising.
@@ -13,6 +22,8 @@ struct SceneFigures {
     int drawCallsMax = 0;
     double textureMiB = 0;
     double loadMs = 0;
+    /// Largest first.
+    std::vector<HeldTexture> textures;
 };
 
 /// The title, the shop, the endless mode, each boss, and whichever stage has the slowest steps.

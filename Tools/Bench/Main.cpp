@@ -48,15 +48,30 @@ void printTable(const Figures& figures) {
               << format("growth over 30 minutes of the endless mode: %.0f KiB\n", figures.endlessGrowthKiB);
 }
 
+void printTextures(const Figures& figures) {
+    for (const SceneFigures& scene : figures.scenes) {
+        std::cout << format("\n%s: %.1f MiB at most, in these textures\n", scene.name.c_str(), scene.textureMiB);
+        for (const HeldTexture& texture : scene.textures) {
+            std::cout << format("%7.2f MiB %5d x %-5d %s %s\n", texture.mebibytes, texture.width, texture.height,
+                                texture.reduced ? "4444" : "8888", texture.name.c_str());
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app("Measures how fast Nubbo runs and loads, and how much it holds.", "nubbo-bench");
     bool asJson = false;
-    app.add_flag("--json", asJson, "Print the figures as JSON");
+    bool listTextures = false;
+    auto* json = app.add_flag("--json", asJson, "Print the figures as JSON");
+    app.add_flag("--textures", listTextures, "After the table, list the textures that each scene held at its most")
+        ->excludes(json);
     try {
         app.parse(argc, argv);
-        (asJson ? printJson : printTable)(Figures());
+        const Figures figures;
+        (asJson ? printJson : printTable)(figures);
+        if (listTextures) printTextures(figures);
         return 0;
     } catch (const CLI::Success& help) {
         return app.exit(help);

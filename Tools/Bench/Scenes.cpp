@@ -58,13 +58,31 @@ SceneFigures measureSteps(const Subject& subject) {
     return figures;
 }
 
+double toMiB(std::size_t bytes) {
+    return static_cast<double>(bytes) / (1 << 20);
+}
+
+std::vector<HeldTexture> listHeldTextures() {
+    std::vector<HeldTexture> held;
+    Texture::forEachLiving([&](const Texture& texture) {
+        held.push_back({texture.getName(), static_cast<int>(texture.getSize().width),
+                        static_cast<int>(texture.getSize().height), texture.getFormat() == PixelFormat::RGBA4444,
+                        toMiB(texture.getBytes())});
+    });
+    std::ranges::stable_sort(held, std::ranges::greater(), &HeldTexture::mebibytes);
+    return held;
+}
+
 /// These need real textures, and so a run with a picture.
 void measureLoading(const Subject& subject, SceneFigures& figures) {
     Driver game({.picture = true});
     game.prepare();
     figures.loadMs = measureWaitMs(game, subject.enter);
     game.watchFrames([&](double) {
-        figures.textureMiB = std::max(figures.textureMiB, static_cast<double>(Texture::getTotalBytes()) / (1 << 20));
+        const double held = toMiB(Texture::getTotalBytes());
+        if (held <= figures.textureMiB) return;
+        figures.textureMiB = held;
+        figures.textures = listHeldTextures();
     });
     subject.play(game);
     game.watchFrames({});

@@ -81,6 +81,8 @@ void LoadingLayer::showTouchPrompt() {
     progressBarBack_->setVisible(false);
     progressBar_->setVisible(false);
     addAnimation(makeAnimation("Touch_%02d.png", 25, 0.05f), {480, 66}, kBarZ);
+    // The prompt's frames keep their texture while it shows. Left in the caches, it would stay through the stage.
+    removeSheet(kTipSheet);
     ready_ = true;
 }
 

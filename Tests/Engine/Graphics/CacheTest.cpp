@@ -74,6 +74,29 @@ TEST_F(CacheTest, ATextureLivesAsLongAsSomethingUsesIt) {
     EXPECT_EQ(Texture::getTotalBytes(), 0u);
 }
 
+TEST_F(CacheTest, APictureStillInUseAfterAPurgeComesBackWithoutBeingDecodedAgain) {
+    write("shown.png", plainImage(2, 2, kRed));
+    Ref<Texture> shown = textures.load("shown.png", PixelFormat::RGBA4444);
+    textures.removeAll();
+    // The file changes, as a damaged one would: only a new decode could see it.
+    write("shown.png", "not a picture");
+    EXPECT_EQ(textures.load("shown.png").get(), shown.get());
+    EXPECT_EQ(textures.find("shown.png"), shown.get());
+    EXPECT_EQ(shown->getFormat(), PixelFormat::RGBA4444);
+
+    textures.removeAll();
+    request("shown.png");
+    EXPECT_EQ(takeJournal(), Journal{"shown.png"});
+    EXPECT_EQ(takeReports(), Journal{});
+
+    // Once nothing uses it, the file is read again.
+    textures.removeAll();
+    shown = nullptr;
+    EXPECT_EQ(Texture::getTotalBytes(), 0u);
+    EXPECT_EQ(textures.load("shown.png"), nullptr);
+    EXPECT_EQ(takeReports(), Journal{"missing image: shown.png"});
+}
+
 TEST_F(CacheTest, ASheetWithAFrameOutsideItsTextureAddsNothing) {
     write("sheet.png", plainImage(8, 4, kRed));
     write("sheet.plist", dictionary({{"frames", dictionary({{"inside", frameAt("4")}, {"outside", frameAt("5")}})}}));

@@ -129,6 +129,42 @@ TEST_F(DrawingTest, TenThousandSpritesOfOneSheetAreOneDrawCall) {
     EXPECT_EQ(pixelAt(951, 1), kRed);
 }
 
+TEST_F(DrawingTest, RowsOfCardsAndIconsShareTheirDrawCallsWhereNothingOverlaps) {
+    const auto card = Texture::fromImage("card", plainImage(40, 10, kRed));
+    const auto icon = Texture::fromImage("icon", plainImage(10, 10, kBlue));
+    for (int row = 0; row < 5; ++row) {
+        placeTexture(card, {0, row * 20.0f});
+        placeTexture(icon, {50, row * 20.0f});
+    }
+    shoot();
+    EXPECT_EQ(renderer.getDrawCalls(), 2);
+    EXPECT_EQ(renderer.getQuadCount(), 10);
+    EXPECT_EQ(pixelAt(5, 85), kRed);
+    EXPECT_EQ(pixelAt(55, 85), kBlue);
+}
+
+TEST_F(DrawingTest, AQuadThatCoversAnotherTexturesQuadStaysInFrontOfIt) {
+    const auto card = Texture::fromImage("card", plainImage(40, 40, kRed));
+    const auto icon = Texture::fromImage("icon", plainImage(10, 10, kBlue));
+    placeTexture(card, {0, 0});
+    placeTexture(icon, {5, 5});
+    // Drawn over the icon, so it may not join the first card's call.
+    placeTexture(card, {8, 8});
+    placeTexture(icon, {100, 0});
+    shoot();
+    EXPECT_EQ(renderer.getDrawCalls(), 3);
+    EXPECT_EQ(pixelAt(6, 6), kBlue);
+    EXPECT_EQ(pixelAt(9, 9), kRed);
+    EXPECT_EQ(pixelAt(101, 1), kBlue);
+
+    // Blends count as well as textures: a glow over a card stays over it.
+    placeTexture(icon, {20, 20})->setBlend(Blend::Additive);
+    placeTexture(card, {20, 20});
+    shoot();
+    EXPECT_EQ(renderer.getDrawCalls(), 5);
+    EXPECT_EQ(pixelAt(21, 21), kRed);
+}
+
 TEST_F(DrawingTest, EverythingComesBackAfterALostContextEvenWhenTheCachesWereEmptied) {
     const Bytes entry = plainImage(20, 20, kBlue).encodePng();
     textures.setArchiveReader([&](const std::string& key) { return key == "/skin.zoz/a.png" ? entry : Bytes{}; });

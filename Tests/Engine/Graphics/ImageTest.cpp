@@ -7,6 +7,7 @@
 #include <jpeglib.h>
 
 #include "Engine/ContentTest.h"
+#include "Graphics/PixelPacking.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,29 @@ TEST(ImageTest, RefusesWhatIsCutShortOrTooLargeAndSurvivesAnyDamage) {
     const Image wide = Image::blank(Image::kMaxSide + 1, 1);
     EXPECT_FALSE(Image::decodeHeader(wide.encodePng()));
     EXPECT_FALSE(Image::decodeHeader(encodeJpeg(wide)));
+}
+
+TEST(ImageTest, PackingPremultipliesEveryAlphaAndRepeatsTheLastColumnAndRow) {
+    Image image = Image::blank(2, 2);
+    image.setPixel(0, 0, {200, 100, 50, 255});
+    image.setPixel(1, 0, {200, 100, 50, 128});
+    image.setPixel(0, 1, {200, 100, 50, 0});
+    image.setPixel(1, 1, {255, 255, 255, 1});
+    const Bytes packed = packPixels(image, 4, 3, PixelFormat::RGBA8888);
+    ASSERT_EQ(packed.size(), 4u * 3 * 4);
+    const auto at = [&](int x, int y) {
+        const std::uint8_t* pixel = &packed[static_cast<std::size_t>(y * 4 + x) * 4];
+        return Rgba{pixel[0], pixel[1], pixel[2], pixel[3]};
+    };
+    const Rgba half{100, 50, 25, 128};
+    const Rgba faint{1, 1, 1, 1};
+    EXPECT_EQ(at(0, 0), (Rgba{200, 100, 50, 255}));
+    EXPECT_EQ(at(1, 0), half);
+    EXPECT_EQ(at(3, 0), half);
+    EXPECT_EQ(at(0, 1), (Rgba{0, 0, 0, 0}));
+    EXPECT_EQ(at(3, 1), faint);
+    EXPECT_EQ(at(0, 2), (Rgba{0, 0, 0, 0}));
+    EXPECT_EQ(at(2, 2), faint);
 }
 
 }  // namespace
