@@ -148,7 +148,10 @@ protected:
     /// strace, making that call fail or killing the game as it makes it.
     std::vector<std::string> strace(const std::string& dir, const Operation& operation, Fault fault) {
         const std::string effect = fault == Fault::Error ? "error=EIO" : "signal=SIGKILL";
+        // The leak checker of a sanitizer build cannot work under a tracer, and would fail every run.
         return {"strace",
+                "-E",
+                "LSAN_OPTIONS=detect_leaks=0",
                 "-f",
                 "-qq",
                 "-o",
