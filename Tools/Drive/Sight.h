@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Core/Geometry.h"
+#include "Scene/Node.h"
 
 namespace tools {
 
@@ -22,5 +23,16 @@ struct Sight {
 };
 
 Sight lookAtScreen();
+
+/// The first shown node of that class under `root`, depth first, passing over hidden branches.
+template <class T>
+T* findShown(engine::Node& root) {
+    for (const engine::Ref<engine::Node>& child : root.getChildren()) {
+        if (!child->isVisible()) continue;
+        if (auto* found = dynamic_cast<T*>(child.get())) return found;
+        if (T* found = findShown<T>(*child)) return found;
+    }
+    return nullptr;
+}
 
 }  // namespace tools

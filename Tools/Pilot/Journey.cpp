@@ -10,6 +10,7 @@
 #include "DataModule/Progress/ZoChapterWrapper.h"
 #include "DataModule/ZoDataManager.h"
 #include "Drive/Driver.h"
+#include "Drive/Sight.h"
 #include "Menu/Select/SelectLayer.h"
 #include "Pilot/Bosses/BossPlayer.h"
 #include "Pilot/Routes/Replay.h"
@@ -46,17 +47,6 @@ constexpr char kTitleMenu[] = "Main_play.png";
 
 Node& runningScene() {
     return *Director::get().getRunningScene();
-}
-
-/// The first visible node of that class under `root`, depth first.
-template <class T>
-T* findShown(Node& root) {
-    for (const Ref<Node>& child : root.getChildren()) {
-        if (!child->isVisible()) continue;
-        if (auto* found = dynamic_cast<T*>(child.get())) return found;
-        if (T* found = findShown<T>(*child)) return found;
-    }
-    return nullptr;
 }
 
 ZoChapterWrapper& progress() {

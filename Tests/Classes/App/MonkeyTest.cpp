@@ -14,6 +14,7 @@
 #include "Common/ServiceProcess.h"
 #include "Common/TempDir.h"
 #include "Drive/Driver.h"
+#include "Drive/Sight.h"
 #include "Scene/Director.h"
 
 namespace nubbo {
@@ -26,17 +27,6 @@ constexpr int kTriesToLeave = 30;
 constexpr double kPatience = 0.5;
 /// The guided visit to the shop asks for ordinary clicks, not taps.
 constexpr double kClickSeconds = 0.2;
-
-/// The first visible node of that class under `root`, depth first.
-template <class T>
-T* findShown(Node& root) {
-    for (const Ref<Node>& child : root.getChildren()) {
-        if (!child->isVisible()) continue;
-        if (auto* found = dynamic_cast<T*>(child.get())) return found;
-        if (T* found = findShown<T>(*child)) return found;
-    }
-    return nullptr;
-}
 
 struct Visit {
     const char* name;
@@ -102,7 +92,7 @@ protected:
     bool leave(SceneState from) {
         bool quitting = false;
         for (int tries = 0; tries < kTriesToLeave && game->scene() == from; ++tries) {
-            if (const auto* guide = findShown<ShopTutorialLayer>(*Director::get().getRunningScene())) {
+            if (const auto* guide = tools::findShown<ShopTutorialLayer>(*Director::get().getRunningScene())) {
                 click(windowToDesign(guide->getHole().centre()));
             } else if (const std::string button = frontmostButton(quitting); !button.empty()) {
                 game->tapFrame(button);
