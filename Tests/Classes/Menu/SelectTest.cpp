@@ -262,6 +262,14 @@ TEST_F(SelectTest, ALeftOverSpendWaitsForTheServiceAndARefusalDropsIt) {
     game->tapFrame("Unlock.png");
     game->tapFrame("Ok.png");
     game->killBeforeAnswers();
+    // A new launch that goes straight to the selection, where a left-over spend is sent again.
+    const auto comeBack = [this] {
+        game->relaunch();
+        game->prepare();
+        menu::progress().setDailyBonusCleared();
+        enter();
+        game->wait(0.2);
+    };
 
     const std::string service = platform().settings["service"];
     useService(tools::kNoService);
@@ -275,11 +283,7 @@ TEST_F(SelectTest, ALeftOverSpendWaitsForTheServiceAndARefusalDropsIt) {
     EXPECT_TRUE(menu::inventory().getPendingSpend());
 
     useService(service);
-    game->relaunch();
-    game->prepare();
-    menu::progress().setDailyBonusCleared();
-    enter();
-    game->wait(0.2);
+    comeBack();
     EXPECT_FALSE(menu::inventory().getPendingSpend());
     EXPECT_TRUE(menu::progress().isChapterUnLock(1));
     EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), balanceAfterTheSecond());
@@ -288,11 +292,7 @@ TEST_F(SelectTest, ALeftOverSpendWaitsForTheServiceAndARefusalDropsIt) {
     menu::inventory().getPendingSpend() = CoinSpend{CoinSpend::Kind::ChapterUnlock, 2, 1000, std::string(32, 'e')};
     menu::inventory().save();
     game->kill();
-    game->relaunch();
-    game->prepare();
-    menu::progress().setDailyBonusCleared();
-    enter();
-    game->wait(0.2);
+    comeBack();
     EXPECT_FALSE(menu::inventory().getPendingSpend());
     EXPECT_FALSE(menu::progress().isChapterUnLock(2));
     EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), 0) << "the balance is still to be asked for";
