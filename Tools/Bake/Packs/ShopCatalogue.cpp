@@ -49,11 +49,10 @@ ShopCatalogue::ShopCatalogue(Inputs& inputs) : inputs_(inputs), sheets_(readShee
 void ShopCatalogue::addItem(const Record& item) {
     const Json::Value definition = definitionRow(item);
     if (!itemIDs_.insert(definition["itemID"].asInt()).second) item.fail("this item id is taken");
+    // A skin without its pack also lacks its icons, and the pack is what to mend.
+    if (definition["typeID"] == ITEM_TYPE_SKIN) checkSkinPack(item);
     checkFrame(item, definition["invenIconFile"].asString());
-    if (definition["typeID"] == ITEM_TYPE_SKIN) {
-        checkFrame(item, definition["skinEquipIconFile"].asString());
-        checkSkinPack(item);
-    }
+    if (definition["typeID"] == ITEM_TYPE_SKIN) checkFrame(item, definition["skinEquipIconFile"].asString());
     definitions_["itemDefinition"].append(definition);
     for (const Record& offer : item.records("offers")) addOffer(item, definition, offer);
 }
@@ -75,7 +74,9 @@ void ShopCatalogue::checkSkinPack(const Record& item) const {
     const std::string pack = item.text("pack");
     if (pack == kShopPack || pack == kDefaultSkinPack || pack == kCreditSkinPack)
         item.fail("the pack \"" + pack + "\" cannot be downloaded as a skin");
-    if (inputs_.listBaked("staging/" + pack).empty()) item.fail("no art is baked for the pack \"" + pack + '"');
+    if (inputs_.listBaked("staging/" + pack).empty()) {
+        item.fail("no art is baked for the pack \"" + pack + "\": give it a row in Content/Art/Skins/costumes.inc");
+    }
 }
 
 void ShopCatalogue::checkFrame(const Record& user, const std::string& frame) const {

@@ -81,6 +81,12 @@ TEST_F(Packs, MistakesInTheCatalogueAreToldWithTheirLine) {
                 HasSubstr("Skins.json:2: no art is baked for the pack \"Wasp\""));
     writeFileAtomically(root / "out/staging/Shop/sheet.plist", "<key>other.png</key>");
     EXPECT_THAT(bake(kBee, goodOffer), HasSubstr("has the frame"));
+    // A skin whose pack was never drawn lacks its icons too; the pack is named, not an icon. The other files of the
+    // catalogue go, since their icons are not in this sheet either.
+    std::filesystem::remove(root / "content/Shop/Utilities.json");
+    std::filesystem::remove(root / "content/Shop/MiniShop.json");
+    EXPECT_THAT(bake(R"("id": 202, "type": "skin", "pack": "Wasp", "icon": "a.png", "wornIcon": "b.png")", goodOffer),
+                HasSubstr("no art is baked for the pack \"Wasp\": give it a row in Content/Art/Skins/costumes.inc"));
 }
 
 }  // namespace
