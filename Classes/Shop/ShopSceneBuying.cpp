@@ -73,9 +73,9 @@ void ShopScene::showUnlockPopup(ZoItemShop* entry, bool canPay) {
     const bool inCoins = entry->getUnlockType() == UNLOCK_TYPE_COIN;
     const int price = shop::getUnlockPrice(*entry);
     if (inCoins && canPay && !mayOfferCoinSpend({CoinSpend::Kind::EntryUnlock, entry->getShopID(), price}, this)) {
-        // The balance may be another once the older spend is settled.
+        // Once the older spend is settled the balance may be another, and the lock even gone.
         offerAfterSettling_ = [this, entry = Ref<ZoItemShop>(entry), price] {
-            showUnlockPopup(entry.get(), shop::inventory().checkCoin(price));
+            if (shop::isLocked(*entry)) showUnlockPopup(entry.get(), shop::inventory().checkCoin(price));
         };
         return;
     }
