@@ -1,6 +1,7 @@
 #include "Shop/Purchases.h"
 
 #include "App/Analytics.h"
+#include "App/GameManager.h"
 #include "Core/Format.h"
 #include "DataModule/Items/ZoItemReferenceWrapper.h"
 #include "Network/NetworkCodes.h"
@@ -97,6 +98,17 @@ bool finishResumedSpend(const Event& answer) {
     shop::progress().save();
     shop::inventory().save();
     return true;
+}
+
+bool mayOfferCoinSpend(const CoinSpend& next, EventListener* listener) {
+    ZoInventoryWrapper& bag = shop::inventory();
+    if (bag.maySpend(next)) return true;
+    if (!bag.resendPendingSpend(listener)) tellWalletOutOfReach();
+    return false;
+}
+
+void tellWalletOutOfReach() {
+    GameManager::get()->showAlert(systemMessage("MessageServer_UseCoinFailed"));
 }
 
 }  // namespace nubbo

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Architect/Event.h"
+#include "DataModule/Inventory/ZoInventoryWrapper.h"
 #include "DataModule/Items/ZoItemShop.h"
 
 namespace nubbo {
@@ -26,5 +27,14 @@ void resumeCoinSpend(EventListener* listener);
 /// When this answers the resumed spend: delivers what was paid for as the first answer would have, and forgets the
 /// spend unless the service could not be reached. Returns whether it was that answer.
 bool finishResumedSpend(const Event& answer);
+
+/// Whether a screen that settles spends may offer this coin payment now. While another one, which the service may
+/// have made, is unsettled it may not: that one is sent again for the listener to settle, and the screen makes its
+/// offer once finishResumedSpend has done so. When it cannot be sent, the player is told that the wallet is out of
+/// reach.
+bool mayOfferCoinSpend(const CoinSpend& next, EventListener* listener);
+
+/// Tells the player that the coin wallet could not be reached.
+void tellWalletOutOfReach();
 
 }  // namespace nubbo

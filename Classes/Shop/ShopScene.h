@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,8 @@ private:
     HatchOutcome hatchOutcome_;
     /// The entry whose early unlock was last offered, until it is paid.
     Ref<ZoItemShop> pendingUnlock_;
+    /// A coin payment that the player asked about while an older spend was sent again; offered once that is settled.
+    std::function<void()> offerAfterSettling_;
 };
 
 }  // namespace nubbo

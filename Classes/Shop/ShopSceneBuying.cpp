@@ -1,6 +1,7 @@
 // The surprise sale, early unlocks, and the popups that sell.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 #include "App/Analytics.h"
@@ -47,6 +48,11 @@ void ShopScene::makeSaleShopID(ShopTabId tab) {
 }
 
 void ShopScene::showShopPopupLayer(ZoItemShop* entry) {
+    const CoinSpend payment{CoinSpend::Kind::Purchase, entry->getShopID(), entry->getPrice(isOnSale(*entry))};
+    if (entry->getBuyType() == BUY_TYPE_COIN && !mayOfferCoinSpend(payment, this)) {
+        offerAfterSettling_ = [this, entry = Ref<ZoItemShop>(entry)] { showShopPopupLayer(entry.get()); };
+        return;
+    }
     const auto popup = make<ShopPopupLayer>();
     popup->Initialize(this, entry);
     addChild(popup, kPopupZ);
@@ -66,6 +72,13 @@ void ShopScene::showHatchLayer(const ZoItemShop& entry) {
 void ShopScene::showUnlockPopup(ZoItemShop* entry, bool canPay) {
     const bool inCoins = entry->getUnlockType() == UNLOCK_TYPE_COIN;
     const int price = shop::getUnlockPrice(*entry);
+    if (inCoins && canPay && !mayOfferCoinSpend({CoinSpend::Kind::EntryUnlock, entry->getShopID(), price}, this)) {
+        // Once the older spend is settled the balance may be another, and the lock even gone.
+        offerAfterSettling_ = [this, entry = Ref<ZoItemShop>(entry), price] {
+            if (shop::isLocked(*entry)) showUnlockPopup(entry.get(), shop::inventory().checkCoin(price));
+        };
+        return;
+    }
     if (canPay) {
         pendingUnlock_ = entry;
         const char* question = inCoins ? "MessageUnLockByCoin" : "MessageUnLockByCandy";
@@ -80,7 +93,9 @@ void ShopScene::payForUnlock() {
     if (!pendingUnlock_) return;
     const int price = shop::getUnlockPrice(*pendingUnlock_);
     if (pendingUnlock_->getUnlockType() == UNLOCK_TYPE_COIN) {
-        shop::inventory().requestCoinSpend({CoinSpend::Kind::EntryUnlock, pendingUnlock_->getShopID(), price}, this);
+        if (!shop::inventory().requestCoinSpend({CoinSpend::Kind::EntryUnlock, pendingUnlock_->getShopID(), price},
+                                                this))
+            tellWalletOutOfReach();
     } else if (shop::progress().useCandy(price)) {
         updateCandyCount();
         onUnlockSuccess();
@@ -103,8 +118,11 @@ void ShopScene::onEvent(const Event& event) {
         updateCandyCount();
         updateRepairCount();
         updateShopList();
+        const std::function<void()> offer = std::exchange(offerAfterSettling_, nullptr);
+        if (offer && shop::inventory().getPendingSpend()) return tellWalletOutOfReach();
         // Without an answer the balance is still unknown, and asking for it lets the player retry.
         updateCoinCount();
+        if (offer) offer();
         return;
     }
     switch (event.type) {

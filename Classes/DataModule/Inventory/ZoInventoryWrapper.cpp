@@ -34,6 +34,10 @@ bool CoinSpend::isAnsweredBy(const Event& event) const {
     return answer && event.intParam[0] == requestType();
 }
 
+bool CoinSpend::isSamePaymentAs(const CoinSpend& other) const {
+    return kind == other.kind && subject == other.subject && price == other.price;
+}
+
 int ZoInventoryWrapper::getTotalCoinCount(EventListener* listener) {
     if (!coinFetched_) {
         ZoNetworkManager::get()->addListener(this);
@@ -58,15 +62,26 @@ void ZoInventoryWrapper::onEvent(const Event& event) {
     // The answer to a spend of this run ends it. This document hears it before the payer, who saves the goods, and
     // this with them; nothing is saved when nothing was bought. A spend sent again is its sender's to settle.
     if (!pendingSpend_ || pendingSpend_->resent || !pendingSpend_->isAnsweredBy(event)) return;
+    // Without a word from the service (a timeout, a dropped connection) the spend may have been made all the same.
+    // It stays as it was saved, and is sent again under its name when the shop or the selection opens next.
+    if (event.type == E_EVENT_COIN_FAILED && event.strParam[0].empty()) return;
     pendingSpend_.reset();
     if (event.type != E_EVENT_COIN_SUCCESS) save();
 }
 
-void ZoInventoryWrapper::requestCoinSpend(CoinSpend spend, EventListener* listener) {
-    spend.request = makeRequestName();
-    pendingSpend_ = std::move(spend);
-    save();
+bool ZoInventoryWrapper::requestCoinSpend(CoinSpend spend, EventListener* listener) {
+    if (!maySpend(spend)) return false;
+    // Asked for again, the unsettled spend goes under its old name: the service makes it at most once. It is then
+    // settled by its answer, like a new one.
+    if (pendingSpend_) {
+        pendingSpend_->resent = false;
+    } else {
+        spend.request = makeRequestName();
+        pendingSpend_ = std::move(spend);
+        save();
+    }
     sendPendingSpend(listener);
+    return true;
 }
 
 bool ZoInventoryWrapper::resendPendingSpend(EventListener* listener) {

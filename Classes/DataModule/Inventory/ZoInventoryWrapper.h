@@ -39,6 +39,8 @@ struct CoinSpend {
     int requestType() const;
     /// Whether this is the wallet's answer to it: a success, a refusal, or no answer at all.
     bool isAnsweredBy(const Event& event) const;
+    /// The same payment for the same thing, whatever its name.
+    bool isSamePaymentAs(const CoinSpend& other) const;
 };
 
 /// Everything the player owns but candies. Whoever changes it saves it.
@@ -64,9 +66,13 @@ public:
     void onEvent(const Event& event) override;
 
     /// Names the spend, records it and saves before sending it, so that a game killed before the answer can send it
-    /// again. Whoever acts on the answer clears it, and saves that with the goods.
-    void requestCoinSpend(CoinSpend spend, EventListener* listener);
-    /// The spend that is waiting for its answer, or was left without one by an earlier run.
+    /// again. Whoever acts on the answer clears it, and saves that with the goods. While an older spend is unsettled
+    /// (the service may have made it), only that same payment may be asked for again, and it keeps its name; any
+    /// other is refused with false, and nothing is sent.
+    [[nodiscard]] bool requestCoinSpend(CoinSpend spend, EventListener* listener);
+    /// Whether requestCoinSpend would send this one.
+    bool maySpend(const CoinSpend& spend) const { return !pendingSpend_ || pendingSpend_->isSamePaymentAs(spend); }
+    /// The spend that is waiting for its answer, or was left without one, by this run or an earlier one.
     std::optional<CoinSpend>& getPendingSpend() { return pendingSpend_; }
     /// Sends the pending spend again under its name; false when there is none, or it is on its way already.
     bool resendPendingSpend(EventListener* listener);

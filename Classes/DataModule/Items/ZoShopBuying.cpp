@@ -32,13 +32,17 @@ ItemResult ZoShop::buy(ZoItemShop* entry, EventListener* listener, bool onSale) 
     switch (entry->getBuyType()) {
         case BUY_TYPE_CANDY: return progress().useCandy(price) ? onBuySuccess(*entry) : ITEM_RESULT_NO_CANDY;
 
-        case BUY_TYPE_COIN:
+        case BUY_TYPE_COIN: {
             // The tutorial cannot be left without a purchase, so there an empty wallet is waved through.
             if (!inventory().checkCoin(price))
                 return GameManager::isShopTutorialIng ? onBuySuccess(*entry) : ITEM_RESULT_NO_COIN;
+            // Another payment, which the service may have made, waits to be settled where the shop or the selection
+            // opens: starting this one would lose track of it.
+            const CoinSpend spend{CoinSpend::Kind::Purchase, entry->getShopID(), price};
+            if (!inventory().maySpend(spend)) return ITEM_RESULT_FAILED;
             awaitAnswerFor(*entry);
-            inventory().requestCoinSpend({CoinSpend::Kind::Purchase, entry->getShopID(), price}, listener);
-            return ITEM_RESULT_PENDING;
+            return inventory().requestCoinSpend(spend, listener) ? ITEM_RESULT_PENDING : ITEM_RESULT_FAILED;
+        }
 
         case BUY_TYPE_EVENT_SKIN: {
             const ZoItemReference* skin = itemDefinitions_.getItemReference(ids.front());

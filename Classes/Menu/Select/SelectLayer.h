@@ -65,6 +65,8 @@ private:
     Node* lockLayer_ = nullptr;
     /// The player is told once a visit why a chapter cannot be bought yet.
     bool isLockedMessagePending_ = true;
+    /// The unlock was asked for while an older coin spend was sent again; it is offered once that is settled.
+    bool askAfterSettling_ = false;
 };
 
 }  // namespace nubbo

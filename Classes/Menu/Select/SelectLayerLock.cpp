@@ -1,4 +1,6 @@
 // The cover of a locked chapter, and buying it off. Stars open a chapter without this: see PlayManager.
+#include <utility>
+
 #include "App/Analytics.h"
 #include "App/GameManager.h"
 #include "Core/Format.h"
@@ -61,6 +63,10 @@ void SelectLayer::chapterUnLockMenuSelector() {
     const chapterObject* record = PlayManager::get()->getChapterObject(chapter_);
     if (!record) return;
     const int coins = record->unlockCandyCount;
+    if (!mayOfferCoinSpend({CoinSpend::Kind::ChapterUnlock, chapter_, coins}, this)) {
+        askAfterSettling_ = true;
+        return;
+    }
     GameManager::get()->showOkCancelAlert(systemMessage("MessageChapterUnlock", coins), kUnlockAlertTag, this, coins);
 }
 
@@ -69,6 +75,9 @@ void SelectLayer::onEvent(const Event& event) {
         // A spend left over from an earlier run, perhaps for this very chapter or for candy.
         candyLabel_->setText(format("%08d", menu::progress().getTotalCandyCount()));
         if (lockLayer_ && menu::progress().isChapterUnLock(chapter_)) removeChapterLockLayer();
+        if (!std::exchange(askAfterSettling_, false)) return;
+        if (menu::inventory().getPendingSpend()) return tellWalletOutOfReach();
+        if (lockLayer_) chapterUnLockMenuSelector();
     } else if (event.type == E_EVENT_CONFIRM_OK && event.intParam[0] == kUnlockAlertTag) {
         payForChapter(static_cast<int>(event.intParam[1]));
     } else if (event.intParam[0] == COIN_REQUEST_UNLOCK) {
@@ -78,7 +87,8 @@ void SelectLayer::onEvent(const Event& event) {
 
 void SelectLayer::payForChapter(int price) {
     if (price == 0 || !menu::inventory().checkCoin(price)) return showMessage("MessageBuyFailedCoin");
-    menu::inventory().requestCoinSpend({CoinSpend::Kind::ChapterUnlock, chapter_, price}, this);
+    if (!menu::inventory().requestCoinSpend({CoinSpend::Kind::ChapterUnlock, chapter_, price}, this))
+        tellWalletOutOfReach();
 }
 
 void SelectLayer::onWalletAnswer(E_EVENT_TYPE answer) {

@@ -312,6 +312,42 @@ TEST_F(SelectTest, WithoutTheServiceAChapterCannotBeBought) {
     EXPECT_FALSE(menu::progress().isChapterUnLock(1));
 }
 
+TEST_F(SelectTest, NoChapterIsBoughtWhileAnOlderSpendIsUnsettled) {
+    start();
+    clear(0, kBoss);
+    // Left by an earlier run; it is more than the wallet holds, so the service will turn it down.
+    menu::inventory().getPendingSpend() = CoinSpend{CoinSpend::Kind::ChapterUnlock, 2, 1000, std::string(32, 'e')};
+    menu::inventory().save();
+    const std::string service = platform().settings["service"];
+    useService(tools::kNoService);
+    game->relaunch();
+    enter();
+    game->wait(0.2);
+    next();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // The older spend is sent again in vain, and the unlock is not even offered.
+        game->tapFrame("Unlock.png");
+        untilMessage("MessageServer_UseCoinFailed");
+        EXPECT_FALSE(shows("Cancel.png"));
+        game->tapFrame("Ok.png");
+        EXPECT_TRUE(shows("Chapter_lock.png"));
+    }
+    ASSERT_TRUE(menu::inventory().getPendingSpend());
+    EXPECT_EQ(menu::inventory().getPendingSpend()->subject, 2);
+
+    useService(service);
+    game->relaunch();
+    game->prepare();
+    menu::progress().setDailyBonusCleared();
+    enter();
+    game->wait(0.2);
+    EXPECT_FALSE(menu::inventory().getPendingSpend()) << "turned down as the selection opened";
+    next();
+    buy();
+    EXPECT_FALSE(shows("Chapter_lock.png"));
+    EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), balanceAfterTheSecond());
+}
+
 TEST_F(SelectTest, ABeatenBossLeadsOnAndTheLastOneBackToTheStart) {
     start();
     openAllChapters();

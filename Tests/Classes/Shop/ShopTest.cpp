@@ -107,10 +107,21 @@ void ShopTest::launchShipped(tools::DriveOptions options) {
 
 void ShopTest::start(tools::DriveOptions options, const std::string& packs) {
     game.reset();
+    packs_ = packs;
     service_.emplace(workshop_ / "service.db", std::vector<std::string>{"--packs", packs});
     options.service = service_->address();
     game.emplace(options);
     game->prepare();
+}
+
+void ShopTest::stopService() {
+    if (!service_) return;
+    port_ = service_->address().substr(service_->address().rfind(':') + 1);
+    service_.reset();
+}
+
+void ShopTest::restartService() {
+    service_.emplace(workshop_ / "service.db", std::vector<std::string>{"--packs", packs_, "--port", port_});
 }
 
 void ShopTest::enter(int candy) {

@@ -45,7 +45,10 @@ protected:
     void enter(int candy = 0);
     void showShop();
     void killAndReturn();
-    void stopService() { service_.reset(); }
+    void stopService();
+    /// Where it was, with all that it had.
+    void restartService();
+    const std::string& serviceAddress() const { return service_->address(); }
     void grantSkin(const std::string& pack);
 
     void tap(Vec2 at) { game->tap(at.x, at.y); }
@@ -77,7 +80,10 @@ private:
     void start(tools::DriveOptions options, const std::string& packs);
 
     tools::TempDir workshop_;
+    std::string packs_;
     std::optional<tools::ServiceProcess> service_;
+    /// Of the service that was stopped last.
+    std::string port_;
 
 protected:
     std::optional<tools::Driver> game;

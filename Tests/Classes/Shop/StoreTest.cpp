@@ -1,7 +1,9 @@
 // The shop page: buying, refusals, early unlocks, sales and hatches.
+#include "App/GameManager.h"
 #include "Classes/Shop/ShopTest.h"
 #include "Core/Format.h"
 #include "DataModule/Files/ZoFileIO.h"
+#include "Network/Http.h"
 #include "Network/ZoNetworkManager.h"
 #include "Shop/ShopScene.h"
 #include "Shop/Store/Hatch.h"
@@ -41,6 +43,19 @@ protected:
         Belongings now = belongings();
         EXPECT_THAT(game->texts(), testing::IsSupersetOf({format("%08d", now["candy"]), format("%05d", now["coins"]),
                                                           format("%03d", now["repairs"])}));
+    }
+
+    /// Makes the spend at the service just as the game sends it, and gives the answer.
+    std::string payAtService(const CoinSpend& spend) {
+        const Form form{{"id", GameManager::get()->getUniqueID()},
+                        {"coin", std::to_string(spend.price)},
+                        {"request", spend.request}};
+        std::string answer;
+        const std::atomic<bool> never = false;
+        http::perform(
+            {.url = serviceAddress() + "/auth/use_coin/", .form = form},
+            [&answer](std::string_view part) { return answer.append(part), true; }, never);
+        return answer;
     }
 
     /// Reads the alerts of a purchase, whatever they are, until the shop is free again.
@@ -123,6 +138,69 @@ TEST_F(Store, GoodsAndPriceAgreeAfterAKillBeforeTheServicesAnswerIsRead) {
     expectPaidOnce(before, {{"coins", -7}, {"unlocked 144", 1}});
 }
 
+TEST_F(Store, ASpendThatGotNoAnswerIsSettledUnderItsNameWhenTheShopOpensNextOrThePlayerAsksAgain) {
+    launch();
+    enter();
+    for (const bool asksAgain : {false, true}) {
+        SCOPED_TRACE(asksAgain ? "asked again" : "the shop opens next");
+        const Belongings before = belongings();
+        stopService();
+        buy(kUtilTab, "Clouds");
+        confirmMessage("MessageServer_UseCoinFailed");
+        const std::optional<CoinSpend> spend = shop::inventory().getPendingSpend();
+        ASSERT_TRUE(spend) << "without an answer the spend may have been made";
+
+        // It was, and only the answer was lost on its way back.
+        restartService();
+        const std::string made = payAtService(*spend);
+        ASSERT_THAT(made, testing::HasSubstr("success")) << made;
+        if (asksAgain) {
+            game->tapFrame("Ok.png");
+            confirmMessage("MessageBuyOk");
+            finishPurchase();
+        } else {
+            game->tapFrame("Cancel.png");
+            showShop();
+        }
+        EXPECT_FALSE(shop::inventory().getPendingSpend());
+        const Belongings paidOnce{{"coins", -3}, {"item 122", 2}};
+        EXPECT_EQ(changesSince(before), paidOnce);
+        killAndReturn();
+        EXPECT_EQ(changesSince(before), paidOnce);
+    }
+}
+
+TEST_F(Store, AnUnsettledSpendIsSettledBeforeAnotherOneStarts) {
+    launch();
+    enter();
+    const Belongings before = belongings();
+    // The service makes the spend, and the game does not live to read the answer.
+    buy(kUtilTab, "Clouds");
+    ASSERT_FALSE(ZoNetworkManager::get()->isIdle());
+    game->killBeforeAnswers();
+    // Nor does the service answer when the shop sends it again as it opens.
+    stopService();
+    game->relaunch();
+    game->screen(SCENE_SHOP);
+    game->wait(0.2);
+    ASSERT_TRUE(shop::inventory().getPendingSpend());
+
+    restartService();
+    confirmMessage("MessageServer_GetCoinFailed");
+    settle();
+    tap(kUtilTab);
+    tapRow("Coin repairs");
+    game->untilFrame("Popup_01_4.png");
+    EXPECT_FALSE(shop::inventory().getPendingSpend()) << "settled before the next purchase is offered";
+    game->tapFrame("Ok.png");
+    confirmMessage("MessageBuyOk");
+    settle();
+    const Belongings paidForBoth{{"coins", -7}, {"item 122", 2}, {"repairs", 30}};
+    EXPECT_EQ(changesSince(before), paidForBoth);
+    killAndReturn();
+    EXPECT_EQ(changesSince(before), paidForBoth);
+}
+
 TEST_F(Store, EachRefusalSaysWhyAndChangesNothing) {
     launch();
     enter(499);
@@ -182,8 +260,13 @@ TEST_F(Store, WithoutTheServiceCoinsBuyNothingAndCandyStillDoes) {
     buy(kSkinTab, "Event skin");
     confirmMessage("MessageServer_EventSkinCheck_Failed");
     game->back();
-    buy(kUpgradeTab, "Coin lock");
+    // The clouds, which the service may yet have sold, are asked about again first, and in vain: the unlock is not
+    // even offered.
+    tap(kUpgradeTab);
+    tapRow("Coin lock");
     confirmMessage("MessageServer_UseCoinFailed");
+    ASSERT_TRUE(shop::inventory().getPendingSpend());
+    EXPECT_EQ(shop::inventory().getPendingSpend()->subject, 2) << "the clouds";
     EXPECT_THAT(changesSince(before), IsEmpty());
 
     buy(kSkinTab, "Candy skin");

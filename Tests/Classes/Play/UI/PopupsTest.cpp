@@ -1,3 +1,4 @@
+#include "App/Messages.h"
 #include "App/SkinPost.h"
 #include "Classes/Play/HeroTest.h"
 
@@ -126,6 +127,32 @@ TEST_F(PlayPopups, WithoutAKitTheMiniShopSellsSomeForCandyBoughtWithCoins) {
     killAndRelaunch();
     EXPECT_EQ(inventory().getRepairCount(), kits);
     EXPECT_EQ(progress().getTotalCandyCount(), candies);
+}
+
+TEST_F(PlayPopups, WhileAnOlderCoinSpendIsUnsettledTheMiniShopTakesNoCoinsAndStaysOpen) {
+    prepare();
+    // A chapter that the service may have sold, which only the selection can settle.
+    const CoinSpend older{CoinSpend::Kind::ChapterUnlock, 2, 1000, std::string(32, 'e')};
+    inventory().getPendingSpend() = older;
+    while (inventory().useRepair()) {
+    }
+    play({"      C", "############          #"});
+    untilStopped();
+    game_->tapFrame("Repair.png");
+    game_->wait(0.2);
+    const int candies = progress().getTotalCandyCount();
+
+    game_->tap(480, 150);
+    game_->tapFrame("Ok.png");
+    game_->untilText(systemMessage("MessageBuyFailedUnDefined"));
+    game_->tapFrame("Ok.png");
+    EXPECT_EQ(progress().getTotalCandyCount(), candies);
+    ASSERT_TRUE(inventory().getPendingSpend());
+    EXPECT_EQ(inventory().getPendingSpend()->request, older.request);
+
+    EXPECT_THAT(game_->frames(), Contains("Minishop_title.png"));
+    game_->tapFrame("X.png");
+    EXPECT_THAT(game_->frames(), Not(Contains("Minishop_title.png")));
 }
 
 TEST_F(PlayPopups, TheEndlessModeRepairsOnlyToACheckpointAndPaysEachCandyOnce) {
