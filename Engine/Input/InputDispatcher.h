@@ -37,6 +37,8 @@ public:
         add(handler, handler, false, 0, Swallow::No);
     }
     void remove(TouchHandler* handler);
+    /// Asks a targeted handler before the others of its priority, as if it were the newest. It keeps its touches.
+    void bringToFront(TouchHandler* handler);
 
     /// Every registered layer gets the back key, the newest first.
     void addBackKeyLayer(Layer* layer);

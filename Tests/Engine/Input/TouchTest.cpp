@@ -77,6 +77,20 @@ TEST_F(Touching, GoesByPriorityThenToTheNewestAndStopsWhereItIsSwallowed) {
     EXPECT_EQ(tap(kElsewhere).back(), "world");
 }
 
+TEST_F(Touching, AHandlerBroughtToTheFrontGoesFirstAmongItsEqualsAndKeepsItsTouch) {
+    Listener* older = addTargeted("older", 1, Swallow::No);
+    addTargeted("newer", 1, Swallow::No);
+    addTargeted("first", 0, Swallow::No);
+    int ends = 0;
+    older->whenEnded = [&] { ++ends; };
+    touch(TouchPhase::Began, kElsewhere);
+    director.getInput().bringToFront(older);
+    touch(TouchPhase::Ended, kElsewhere);
+    EXPECT_EQ(ends, 1);
+    takeJournal();
+    EXPECT_EQ(tap(kElsewhere), (Journal{"first", "older", "newer"}));
+}
+
 TEST_F(Touching, AMenuTakesOnlyAFingerOnAnItemThatCanBePressed) {
     addWorld();
     Menu* menu = addMenu();
