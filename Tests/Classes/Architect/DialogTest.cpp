@@ -58,6 +58,22 @@ TEST_F(Dialogs, TheOptionsOpenedUnderAnAlertLeaveItsButtonsWorking) {
     EXPECT_THAT(game.frames(), Not(Contains("Popup_01_3.png")));
 }
 
+TEST_F(Dialogs, AFingerDownBeforeADialogCameUpPressesNothingUnderIt) {
+    int taps = 0;
+    screen->addButton({"X.png"}, {100, 100}, [&] { ++taps; });
+    game.down(0, 100, 100);
+    game.step();
+    manager()->showOkCancelAlert("Sure?", 1, screen.get());
+    game.up(0);
+    game.step();
+    EXPECT_EQ(taps, 0);
+    EXPECT_THAT(game.texts(), ElementsAre("Sure?"));
+
+    game.tap(588, 250);
+    game.tap(100, 100);
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(Dialogs, TwoFingersGiveOneAnswer) {
     manager()->showOkCancelAlert("Sure?", 1, screen.get());
     game.down(0, 371, 250);
