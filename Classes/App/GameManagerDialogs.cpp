@@ -32,6 +32,19 @@ Popup* showPopup(int z, const Arguments&... arguments) {
     return scene->addChild(popup, z);
 }
 
+/// Touches go to the newest popup first. A popup that comes in under the alerts or the lock, as the options opened by
+/// a press that began before an alert, or a notice that arrives while one shows, must leave them the touches.
+template <class Popup, class... Arguments>
+void showUnderDialogs(const Arguments&... arguments) {
+    Popup* shown = showPopup<Popup>(kPopupZ, arguments...);
+    if (!shown) return;
+    for (const Ref<Node>& child : shown->getParent()->getChildren()) {
+        if (auto* above = dynamic_cast<PopupLayer*>(child.get()); above && child->getZOrder() > kPopupZ) {
+            Director::get().getInput().bringToFront(above);
+        }
+    }
+}
+
 /// The running scene's own, topmost first.
 std::vector<Ref<ConfirmLayer>> findDialogs() {
     std::vector<Ref<ConfirmLayer>> dialogs;
@@ -55,11 +68,11 @@ void GameManager::showOkCancelAlert(const std::string& message, int tag, EventLi
 }
 
 void GameManager::showNoticePopup(int noticeId, const std::string& imageUrl, const std::string& linkUrl) {
-    showPopup<NoticePopupLayer>(kPopupZ, true, noticeId, imageUrl, linkUrl);
+    showUnderDialogs<NoticePopupLayer>(true, noticeId, imageUrl, linkUrl);
 }
 
 void GameManager::showOptionPopup() {
-    showPopup<OptionLayer>(kPopupZ, true);
+    showUnderDialogs<OptionLayer>(true);
 }
 
 void GameManager::lockScreen(const std::string& message) {

@@ -27,6 +27,17 @@ void replaceScene(Ref<Scene> scene, bool fade) {
     Director::get().replaceScene(scene);
 }
 
+/// The screen being left stays on show until the next frame, and anything of it that still ran would look its
+/// animations and frames up in the caches that are about to be emptied. The director stops it then anyway.
+void stopLeavingScreen() {
+    Scene* leaving = Director::get().getRunningScene();
+    if (!leaving) return;
+    leaving->cleanUp();
+    if (const auto* fade = dynamic_cast<FadeTransition*>(leaving); fade && fade->getNextScene()) {
+        fade->getNextScene()->cleanUp();
+    }
+}
+
 /// Runs when no scene is left that could still use a manager.
 void purgeManagers() {
     ZoDataManager::purge(true);
@@ -63,6 +74,7 @@ void GameManager::replaceScreen(SceneState state) {
 void GameManager::backScreen() {
     if (!Director::get().getRunningScene()) return;
 
+    stopLeavingScreen();
     LoadingScene::purgeCaches();
     history_.pop();
     if (history_.top() == SCENE_BOOT) {
@@ -97,6 +109,8 @@ void GameManager::startScreenFromLoading(SceneState state) {
 
 void GameManager::showLoading(SceneState state, bool fade) {
     screen_ = nullptr;
+    // The loading scene empties the caches as it is made.
+    stopLeavingScreen();
     const Ref<LoadingScene> loading = LoadingScene::node();
     loading->Initialize(state);
     replaceScene(loading, fade);

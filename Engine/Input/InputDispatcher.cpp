@@ -65,6 +65,27 @@ void InputDispatcher::remove(TouchHandler* handler) {
     handlers_.erase(place);
 }
 
+void InputDispatcher::bringToFront(TouchHandler* handler) {
+    const auto place = std::ranges::find_if(handlers_, [&](const auto& other) { return other->handler == handler; });
+    if (place == handlers_.end()) return;
+    const std::shared_ptr<Registration> moved = *place;
+    handlers_.erase(place);
+    const auto to = std::ranges::find_if(handlers_, [&](const auto& other) { return moved->goesBefore(*other); });
+    handlers_.insert(to, moved);
+}
+
+void InputDispatcher::cancelTouchesBehind(TouchHandler* handler) {
+    const auto place = std::ranges::find_if(handlers_, [&](const auto& other) { return other->handler == handler; });
+    if (place == handlers_.end()) return;
+    const std::vector<std::shared_ptr<Registration>> behind(place + 1, handlers_.end());
+    for (const auto& entry : behind) {
+        for (const int id : std::exchange(entry->touchIds, {})) {
+            const auto down = std::ranges::find(touchesDown_, id, &Touch::id);
+            entry->tell(TouchPhase::Cancelled, down != touchesDown_.end() ? *down : Touch{id});
+        }
+    }
+}
+
 void InputDispatcher::addBackKeyLayer(Layer* layer) {
     if (std::ranges::none_of(backKeyLayers_, [&](const Weak<Layer>& other) { return other.get() == layer; })) {
         backKeyLayers_.insert(backKeyLayers_.begin(), layer);

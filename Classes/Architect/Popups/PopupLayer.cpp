@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Scene/ColorLayer.h"
+#include "Scene/Director.h"
 
 namespace nubbo {
 namespace {
@@ -21,6 +22,12 @@ void PopupLayer::Initialize(bool dim, bool modal) {
     }
     modal_ = modal;
     if (modal) enableTargetedTouches(kModalTouchPriority, Swallow::Yes);
+}
+
+void PopupLayer::onEnter() {
+    MyMenuLayer::onEnter();
+    // A finger that was down on a button below, such as the options of a pause popup, would press it when it lifts.
+    if (modal_) Director::get().getInput().cancelTouchesBehind(this);
 }
 
 }  // namespace nubbo

@@ -14,6 +14,8 @@ public:
     void Initialize(bool dim, bool modal);
 
     bool onTouchBegan(const Touch&) override { return modal_ && getParent(); }
+    /// A modal popup cancels the presses that began below it before it came; a subclass calls this first.
+    void onEnter() override;
 
 protected:
     /// Null when the popup is not dimmed.

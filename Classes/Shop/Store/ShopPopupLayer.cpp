@@ -29,6 +29,7 @@ void ShopPopupLayer::Initialize(ShopScene* owner, ZoItemShop* entry) {
 }
 
 void ShopPopupLayer::onEnter() {
+    ConfirmLayer::onEnter();
     if (!isShopTutorialRunning()) return;
     showTutorialStep(*owner_, ShopTutorialStep::ConfirmPurchase);
     cancelMenu_->setTouchEnabled(false);

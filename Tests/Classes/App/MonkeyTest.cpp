@@ -7,8 +7,10 @@
 #include <iostream>
 #include <optional>
 #include <ranges>
+#include <string_view>
 
 #include "App/GameManager.h"
+#include "App/Loading/LoadingScene.h"
 #include "App/ScreenMetrics.h"
 #include "Architect/Popups/ShopTutorialLayer.h"
 #include "Common/ServiceProcess.h"
@@ -27,6 +29,10 @@ constexpr int kTriesToLeave = 30;
 constexpr double kPatience = 0.5;
 /// The guided visit to the shop asks for ordinary clicks, not taps.
 constexpr double kClickSeconds = 0.2;
+/// Drawn by the guided visit over what it guides.
+constexpr std::string_view kGuideFrame = "Balloon_shop.png";
+/// The panels of the dialogs begin so.
+constexpr std::string_view kPanelPrefix = "Popup_";
 
 struct Visit {
     const char* name;
@@ -73,7 +79,10 @@ const Visit kVisits[] = {
     cutScene("the ending", 5, Driver::kBoss, SCENE_CUT_AFTER_BOSS),
 };
 
-class Monkey : public testing::Test {
+/// Each seed walks other paths; these found faults that the others missed.
+constexpr unsigned kSeeds[] = {11, 2, 18};
+
+class Monkey : public testing::TestWithParam<unsigned> {
 protected:
     /// The service stops, or starts again where it was.
     void toggleService() {
@@ -87,16 +96,24 @@ protected:
 
     bool shows(const std::string& frame) const { return std::ranges::count(game->frames(), frame) > 0; }
 
-    /// As a player who wants out: answers the frontmost dialog, quits a stage from its pause, follows the guided visit
-    /// to the shop, or presses back.
+    /// As a player who wants out: taps a stage's loading prompt, answers the frontmost dialog, quits a stage from its
+    /// pause or its end, starts the endless mode's run so as to pause it, follows the guided visit to the shop where it
+    /// lies over every dialog, or presses back.
     bool leave(SceneState from) {
         bool quitting = false;
         for (int tries = 0; tries < kTriesToLeave && game->scene() == from; ++tries) {
-            if (const auto* guide = tools::findShown<ShopTutorialLayer>(*Director::get().getRunningScene())) {
+            const std::vector<std::string> frames = game->frames();
+            const Button button = frontmostButton(frames, quitting);
+            const auto* guide = tools::findShown<ShopTutorialLayer>(*Director::get().getRunningScene());
+            const auto* loading = dynamic_cast<const LoadingScene*>(Director::get().getRunningScene());
+            if (loading && loading->isWaitingForTap()) {
+                game->tap(kDesignCentre.x, kDesignCentre.y);
+            } else if (guide && (button.frame.empty() ||
+                                 button.drawn < lastDrawn(frames, kGuideFrame).value_or(frames.size()))) {
                 click(windowToDesign(guide->getHole().centre()));
-            } else if (const std::string button = frontmostButton(quitting); !button.empty()) {
-                game->tapFrame(button);
-                quitting = button == "Quit.png";
+            } else if (!button.frame.empty()) {
+                game->tapFrame(button.frame);
+                quitting = button.frame.starts_with("Quit");
             } else {
                 game->back();
             }
@@ -105,21 +122,39 @@ protected:
         return game->scene() != from;
     }
 
-    /// Of the buttons that lead out, the one drawn last; a question to quit is answered yes, any other no.
-    std::string frontmostButton(bool quitting) const {
-        const std::vector<std::string> frames = game->frames();
-        const auto place = [&](const char* frame) { return std::ranges::find(frames | std::views::reverse, frame); };
-        std::string chosen;
-        auto front = frames.rend();
-        for (const char* button : {"Continue.png", "profile_skip.png", "Quit.png", "Ok.png", "Cancel.png", "X.png"}) {
-            const auto at = place(button);
-            if (at != frames.rend() && (front == frames.rend() || at < front)) {
-                front = at;
-                chosen = button;
-            }
+    struct Button {
+        std::string frame;
+        /// Its place in the drawing order.
+        std::size_t drawn = 0;
+    };
+
+    static std::optional<std::size_t> lastDrawn(const std::vector<std::string>& frames, std::string_view frame) {
+        const auto at = std::ranges::find(frames | std::views::reverse, frame);
+        if (at == frames.rend()) return std::nullopt;
+        return static_cast<std::size_t>(frames.rend() - at) - 1;
+    }
+
+    /// Of the buttons that lead out, the one drawn last; a question to quit is answered yes, any other no, where the
+    /// other answer lies in the same dialog: no dialog's panel is drawn between the two.
+    static Button frontmostButton(const std::vector<std::string>& frames, bool quitting) {
+        Button chosen;
+        for (const char* frame : {"Continue.png", "profile_skip.png", "Play_challenge.png", "Quit.png", "Quit_C.png",
+                                  "Ok.png", "Cancel.png", "X.png"}) {
+            const auto at = lastDrawn(frames, frame);
+            if (at && (chosen.frame.empty() || *at > chosen.drawn)) chosen = {frame, *at};
         }
-        if (chosen == "Cancel.png" && quitting && place("Ok.png") != frames.rend()) return "Ok.png";
-        if (chosen == "Ok.png" && !quitting && place("Cancel.png") != frames.rend()) return "Cancel.png";
+        const auto sameDialog = [&](const char* other) -> std::optional<Button> {
+            const auto at = lastDrawn(frames, other);
+            if (!at) return std::nullopt;
+            const auto [first, last] = std::minmax(*at, chosen.drawn);
+            const bool parted = std::any_of(frames.begin() + static_cast<std::ptrdiff_t>(first),
+                                            frames.begin() + static_cast<std::ptrdiff_t>(last),
+                                            [](const std::string& frame) { return frame.starts_with(kPanelPrefix); });
+            if (parted) return std::nullopt;
+            return Button{other, *at};
+        };
+        if (chosen.frame == "Cancel.png" && quitting) return sameDialog("Ok.png").value_or(chosen);
+        if (chosen.frame == "Ok.png" && !quitting) return sameDialog("Cancel.png").value_or(chosen);
         return chosen;
     }
 
@@ -135,8 +170,8 @@ protected:
     std::optional<Driver> game;
 };
 
-TEST_F(Monkey, NoScreenFallsOverOrHoldsThePlayerWhileTheServiceComesAndGoes) {
-    game.emplace(tools::DriveOptions{.seed = 11, .service = service->address()});
+TEST_P(Monkey, NoScreenFallsOverOrHoldsThePlayerWhileTheServiceComesAndGoes) {
+    game.emplace(tools::DriveOptions{.seed = GetParam(), .service = service->address()});
     for (const Visit& visit : kVisits) {
         SCOPED_TRACE(visit.name);
         // Each visit begins from a launch, so that the history is one that a player can make.
@@ -153,6 +188,8 @@ TEST_F(Monkey, NoScreenFallsOverOrHoldsThePlayerWhileTheServiceComesAndGoes) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, testing::ValuesIn(kSeeds), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace nubbo

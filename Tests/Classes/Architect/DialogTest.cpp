@@ -45,6 +45,35 @@ TEST_F(Dialogs, TheBackKeyAndTouchesReachOnlyTheNewestAlert) {
     EXPECT_THAT(game.sounds(), ElementsAre("system_cancel", "system_ok"));
 }
 
+// A press on a button that opens the options may begin before an alert comes and end after it: the options then come
+// in under the alert, which must still take the touches.
+TEST_F(Dialogs, TheOptionsOpenedUnderAnAlertLeaveItsButtonsWorking) {
+    manager()->showOkCancelAlert("Sure?", 1, screen.get());
+    manager()->showOptionPopup();
+    ASSERT_THAT(game.frames(), IsSupersetOf({"Popup_01_3.png", "Popup_02.png"}));
+    game.tap(588, 250);
+    EXPECT_THAT(screen->answers, ElementsAre(Answer{E_EVENT_CONFIRM_CLOSED, 1, 0}));
+
+    game.tap(708, 575);
+    EXPECT_THAT(game.frames(), Not(Contains("Popup_01_3.png")));
+}
+
+TEST_F(Dialogs, AFingerDownBeforeADialogCameUpPressesNothingUnderIt) {
+    int taps = 0;
+    screen->addButton({"X.png"}, {100, 100}, [&] { ++taps; });
+    game.down(0, 100, 100);
+    game.step();
+    manager()->showOkCancelAlert("Sure?", 1, screen.get());
+    game.up(0);
+    game.step();
+    EXPECT_EQ(taps, 0);
+    EXPECT_THAT(game.texts(), ElementsAre("Sure?"));
+
+    game.tap(588, 250);
+    game.tap(100, 100);
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(Dialogs, TwoFingersGiveOneAnswer) {
     manager()->showOkCancelAlert("Sure?", 1, screen.get());
     game.down(0, 371, 250);

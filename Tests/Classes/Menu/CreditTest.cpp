@@ -52,6 +52,26 @@ TEST_F(CreditTest, BackClosesAnAlertFirstAndThenLeavesOnce) {
     EXPECT_THAT(game->java().calls(), Contains(Field(&tools::JavaCall::arguments, Contains("credit_exit"))).Times(1));
 }
 
+// The caches are emptied as soon as the game goes back, while the credits are still on show. A jump whose first pose
+// ends in that frame must not go on to look up the next pose; when that frame comes depends on the length of the pose,
+// so the jump begins at each frame of the fade's end in turn.
+TEST_F(CreditTest, AJumpBegunAsTheFadeEndsLooksUpNothingOnceTheGameHasGoneBack) {
+    constexpr int kFadeFrames = 60;
+    launchOnSelection();
+    for (int early = 2; early < 20; ++early) {
+        SCOPED_TRACE(early);
+        game->screen(SCENE_CREDIT);
+        const engine::Ref<CreditScene> credits(&scene());
+        game->wait(1);
+        game->back();
+        game->step(kFadeFrames - early);
+        ASSERT_EQ(credits->getNubbo()->getJumpingState(), JUMPING_GROUND);
+        game->tap(200, 300);
+        ASSERT_NE(credits->getNubbo()->getJumpingState(), JUMPING_GROUND);
+        EXPECT_NO_THROW(game->until(SCENE_SELECT));
+    }
+}
+
 TEST_F(CreditTest, TheMailToSupportCarriesTheInstallsId) {
     launchOnSelection();
     game->screen(SCENE_CREDIT);

@@ -77,6 +77,39 @@ TEST_F(Touching, GoesByPriorityThenToTheNewestAndStopsWhereItIsSwallowed) {
     EXPECT_EQ(tap(kElsewhere).back(), "world");
 }
 
+TEST_F(Touching, AHandlerBroughtToTheFrontGoesFirstAmongItsEqualsAndKeepsItsTouch) {
+    Listener* older = addTargeted("older", 1, Swallow::No);
+    addTargeted("newer", 1, Swallow::No);
+    addTargeted("first", 0, Swallow::No);
+    int ends = 0;
+    older->whenEnded = [&] { ++ends; };
+    touch(TouchPhase::Began, kElsewhere);
+    director.getInput().bringToFront(older);
+    touch(TouchPhase::Ended, kElsewhere);
+    EXPECT_EQ(ends, 1);
+    takeJournal();
+    EXPECT_EQ(tap(kElsewhere), (Journal{"first", "older", "newer"}));
+}
+
+TEST_F(Touching, AWindowThatComesUpCancelsOnlyTheTouchesOfThoseBehindIt) {
+    addWorld();
+    Listener* ahead = addTargeted("ahead", 0, Swallow::No);
+    Listener* window = addTargeted("window", 1, Swallow::No);
+    Listener* behind = addTargeted("behind", 2, Swallow::No);
+    int endsAhead = 0;
+    int endsBehind = 0;
+    ahead->whenEnded = [&] { ++endsAhead; };
+    behind->whenEnded = [&] { ++endsBehind; };
+    touch(TouchPhase::Began, kElsewhere, 4);
+    takeJournal();
+
+    director.getInput().cancelTouchesBehind(window);
+    EXPECT_EQ(takeJournal(), Journal{"lost 4"});
+    touch(TouchPhase::Ended, kElsewhere, 4);
+    EXPECT_EQ(endsAhead, 1);
+    EXPECT_EQ(endsBehind, 0);
+}
+
 TEST_F(Touching, AMenuTakesOnlyAFingerOnAnItemThatCanBePressed) {
     addWorld();
     Menu* menu = addMenu();

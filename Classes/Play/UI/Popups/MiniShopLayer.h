@@ -24,7 +24,10 @@ public:
 
 private:
     void addRow(const Ref<ZoItemShop>& entry);
-    void onEnter() override { updateLabels(); }
+    void onEnter() override {
+        PlayPopup::onEnter();
+        updateLabels();
+    }
     void updateLabels();
     void updateCandyLabel();
     void updateCoinLabel();
