@@ -85,6 +85,37 @@ TEST_F(PlayPopups, AClearPaysForOnePostOnlyAndItsButtonsWaitForTheShow) {
     EXPECT_EQ(progress().getTotalCandyCount(), kPostRewardCandy);
 }
 
+TEST_F(PlayPopups, TheShopButtonOfAClearOrAGameOverOpensTheShopAndKeepsTheRecord) {
+    const struct {
+        bool cleared;
+        std::vector<std::string> map;
+        Vec2 shop;
+        std::vector<std::string> leaving;
+    } cases[] = {
+        {true, {"      O R R G", "#"}, {660, 141}, {"continue", "clear_shop"}},
+        {false, {"      C", "############          #"}, {198, 151}, {"dead", "retire"}},
+    };
+    for (const auto& [cleared, map, shop, leaving] : cases) {
+        SCOPED_TRACE(cleared ? "clear" : "game over");
+        game_.reset();
+        play(map);
+        untilStopped();
+        if (cleared) tapThroughTheShow();
+        game_->java().forgetCalls();
+        game_->tap(shop.x, shop.y);
+        game_->until(SCENE_SHOP);
+
+        const auto tracked = game_->java().callsTo("trackEvent");
+        const auto firstTwo = [](const std::vector<std::string>& call) {
+            return std::vector<std::string>(call.begin(), call.begin() + 2);
+        };
+        EXPECT_EQ(std::ranges::count(tracked, leaving, firstTwo), 1);
+        EXPECT_EQ(std::ranges::count(tracked, "shop", [](const auto& call) { return call[0]; }), 1);
+        killAndRelaunch();
+        EXPECT_EQ(progress().getStageStarCount(0, kStage - 1) > 0, cleared);
+    }
+}
+
 TEST_F(PlayPopups, TheDaysStageBringsACoinOnce) {
     writeMap("Chapter1/01", {"      G", "#"});
     prepare();
