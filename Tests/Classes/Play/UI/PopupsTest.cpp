@@ -1,5 +1,7 @@
 #include "App/SkinPost.h"
 #include "Classes/Play/HeroTest.h"
+#include "Common/ServiceProcess.h"
+#include "Common/TempDir.h"
 
 namespace nubbo {
 namespace {
@@ -126,6 +128,27 @@ TEST_F(PlayPopups, TheDaysStageBringsACoinOnce) {
     game_->untilFrame("Record_daily_coin_00.png");
 
     EXPECT_FALSE(progress().isDailyBonusAvailable());
+}
+
+TEST_F(PlayPopups, ADaysCoinThatTheServiceFailsToGiveMayBeAskedForAgain) {
+    const tools::TempDir files;
+    std::optional<tools::ServiceProcess> service{std::in_place, files / "service.db"};
+    service_ = service->address();
+    writeMap("Chapter1/01", {"      G", "#"});
+    prepare();
+    ASSERT_TRUE(progress().isDailyBonusAvailable());
+    service.reset();
+
+    game_->stage(1, 1);
+    untilStopped();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        game_->untilText(systemMessage("MessageServer_DailyCoinFailed"));
+        game_->tapFrame("Ok.png");
+    }
+    game_->untilText(systemMessage("MessageServer_DailyCoinFailed"));
+    game_->tapFrame("Cancel.png");
+    EXPECT_FALSE(progress().isDailyBonusAvailable());
+    EXPECT_THAT(game_->frames(), Contains("Popup_clear.png"));
 }
 
 TEST_F(PlayPopups, WithoutAKitTheMiniShopSellsSomeForCandyBoughtWithCoins) {
