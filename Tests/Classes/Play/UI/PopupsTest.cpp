@@ -203,6 +203,34 @@ TEST_F(PlayPopups, TheEndlessModeRepairsOnlyToACheckpointAndPaysEachCandyOnce) {
     EXPECT_THAT(game_->frames(), Not(Contains("Ok.png")));
 }
 
+TEST_F(PlayPopups, TheEndlessCardPostsTheRunToEitherNetworkAndItsQuitLeaves) {
+    writeMap("Endless1/01", {"      O       C   O", "########################          #"}, 60);
+    launch();
+    game_->screen(SCENE_BLITZ);
+    game_->untilFrame("Play_challenge.png");
+    game_->tapFrame("Play_challenge.png");
+    untilStopped();
+    const std::string record =
+        systemMessage("MessageChallengePosting", hero().getCurrentNubboPositionInMap(), hero().getScore());
+
+    // The text is the first argument of a tweet, and inside the second, the parameters, of a photo's upload.
+    const struct {
+        const char* button;
+        const char* method;
+        std::size_t text;
+    } networks[] = {{"Twitter.png", "sendTwitterMessage", 0}, {"Facebook.png", "sendFacebookRequest", 1}};
+    for (const auto& [button, method, text] : networks) {
+        game_->tapFrame(button);
+        game_->untilFrame("Ok.png");
+        game_->tapFrame("Ok.png");
+        const auto posts = game_->java().callsTo(method);
+        ASSERT_EQ(posts.size(), 1u) << method;
+        EXPECT_THAT(posts[0][text], testing::HasSubstr(record)) << method;
+    }
+    choose("Quit_C.png");
+    game_->until(SCENE_SELECT);
+}
+
 TEST_F(PlayPopups, ATutorialCardIgnoresTapsForASecondAndTheBackKeyLeavesPauseAlone) {
     writeMap("Chapter1/01", {"      1", "#"});
     launch();
