@@ -31,6 +31,12 @@ bool ZoWrapper::readDocument(Json::Value& document) const {
     return ZoFileIO::jsonValueFromJsonFile(directory_, archive_, entry_, document);
 }
 
+bool ZoWrapper::readPackDocument(Json::Value& document) const {
+    if (readDocument(document)) return true;
+    ZoFileIO::setVersionOfPatchset(directory_, ZoFileIO::kNoVersion);
+    return false;
+}
+
 bool ZoWrapper::writeDocument(Json::Value& document) {
     // The file may be a whole game's progress that only lacks its key.
     if (fileUnreadable_ && !setFileAside(ZoFileIO::getFullFilePath(directory_, archive_, true))) return false;

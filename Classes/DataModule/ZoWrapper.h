@@ -29,6 +29,8 @@ protected:
     void loadOrCreate();
 
     bool readDocument(Json::Value& document) const;
+    /// For a document that comes in a downloaded pack: one that cannot be read has the pack downloaded again.
+    bool readPackDocument(Json::Value& document) const;
     /// A file that failed to load is not overwritten, but first set aside under another name.
     bool writeDocument(Json::Value& document);
 

@@ -37,25 +37,19 @@ Ref<Action> repeatForever(Ref<Action> action);
 
 Ref<Action> call(std::function<void()> callback);
 Ref<Action> delay(float seconds);
-Ref<Action> show();
 Ref<Action> hide();
 Ref<Action> removeSelf();
 
 // Changes over time.
 
-Ref<Action> moveTo(float seconds, Vec2 position);
 Ref<Action> moveBy(float seconds, Vec2 offset);
-Ref<Action> scaleTo(float seconds, float scale);
-Ref<Action> scaleTo(float seconds, Vec2 scale);
 /// Multiplies the scale.
 Ref<Action> scaleBy(float seconds, float factor);
 Ref<Action> scaleBy(float seconds, Vec2 factors);
-Ref<Action> rotateBy(float seconds, float degrees);
 /// From 0, whatever the opacity was.
 Ref<Action> fadeIn(float seconds);
 /// From 255, whatever the opacity was.
 Ref<Action> fadeOut(float seconds);
-Ref<Action> fadeTo(float seconds, std::uint8_t opacity);
 Ref<Action> tintBy(float seconds, int red, int green, int blue);
 /// Ends visible.
 Ref<Action> blink(float seconds, int blinks);
@@ -63,7 +57,6 @@ Ref<Action> blink(float seconds, int blinks);
 // Easing.
 
 Ref<Action> easeIn(Ref<Action> action, float rate);
-Ref<Action> easeOut(Ref<Action> action, float rate);
 /// Draws back before it goes.
 Ref<Action> easeBackIn(Ref<Action> action);
 /// Overshoots and settles.

@@ -74,9 +74,6 @@ Vec2 readPosition(const Node& node) {
 Vec2 readScale(const Node& node) {
     return {node.getScaleX(), node.getScaleY()};
 }
-float readRotation(const Node& node) {
-    return node.getRotation();
-}
 float readOpacity(const Node& node) {
     return node.getOpacity();
 }
@@ -99,10 +96,6 @@ Ref<Action> delay(float seconds) {
     return make<Delay>(seconds);
 }
 
-Ref<Action> show() {
-    return make<Instant>([](Node& node) { node.setVisible(true); });
-}
-
 Ref<Action> hide() {
     return make<Instant>([](Node& node) { node.setVisible(false); });
 }
@@ -111,21 +104,8 @@ Ref<Action> removeSelf() {
     return make<Instant>([](Node& node) { node.removeFromParent(); });
 }
 
-Ref<Action> moveTo(float seconds, Vec2 position) {
-    return tween(seconds, readPosition,
-                 [=](Node& node, Vec2 from, float t) { node.setPosition(mix(from, position, t)); });
-}
-
 Ref<Action> moveBy(float seconds, Vec2 offset) {
     return tween(seconds, readPosition, [=](Node& node, Vec2 from, float t) { node.setPosition(from + offset * t); });
-}
-
-Ref<Action> scaleTo(float seconds, float scale) {
-    return scaleTo(seconds, {scale, scale});
-}
-
-Ref<Action> scaleTo(float seconds, Vec2 scale) {
-    return tween(seconds, readScale, [=](Node& node, Vec2 from, float t) { writeScale(node, mix(from, scale, t)); });
 }
 
 Ref<Action> scaleBy(float seconds, float factor) {
@@ -138,22 +118,12 @@ Ref<Action> scaleBy(float seconds, Vec2 factors) {
     });
 }
 
-Ref<Action> rotateBy(float seconds, float degrees) {
-    return tween(seconds, readRotation, [=](Node& node, float from, float t) { node.setRotation(from + degrees * t); });
-}
-
 Ref<Action> fadeIn(float seconds) {
     return tween(seconds, readOpacity, [](Node& node, float, float t) { node.setOpacity(toChannel(255 * t)); });
 }
 
 Ref<Action> fadeOut(float seconds) {
     return tween(seconds, readOpacity, [](Node& node, float, float t) { node.setOpacity(toChannel(255 * (1 - t))); });
-}
-
-Ref<Action> fadeTo(float seconds, std::uint8_t opacity) {
-    return tween(seconds, readOpacity, [to = static_cast<float>(opacity)](Node& node, float from, float t) {
-        node.setOpacity(toChannel(std::lerp(from, to, t)));
-    });
 }
 
 Ref<Action> tintBy(float seconds, int red, int green, int blue) {

@@ -168,10 +168,6 @@ Ref<Action> easeIn(Ref<Action> action, float rate) {
     return make<Ease>(std::move(action), [rate](float t) { return std::pow(t, rate); });
 }
 
-Ref<Action> easeOut(Ref<Action> action, float rate) {
-    return make<Ease>(std::move(action), [rate](float t) { return 1 - std::pow(1 - t, rate); });
-}
-
 Ref<Action> easeBackIn(Ref<Action> action) {
     return make<Ease>(std::move(action), backIn);
 }

@@ -27,8 +27,4 @@ void AnimationCache::add(std::span<const AnimationRow> rows) {
     for (const AnimationRow& row : rows) add(row);
 }
 
-void AnimationCache::remove(std::string_view name) {
-    animations_.erase(std::string(name));
-}
-
 }  // namespace engine

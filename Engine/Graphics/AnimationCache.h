@@ -21,7 +21,6 @@ public:
     void add(const AnimationRow& row);
     void add(std::span<const AnimationRow> rows);
 
-    void remove(std::string_view name);
     void removeAll() { animations_.clear(); }
 
 private:

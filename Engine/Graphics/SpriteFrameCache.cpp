@@ -69,8 +69,4 @@ void SpriteFrameCache::removeFramesOf(const Texture* texture) {
     std::erase_if(frames_, [texture](const auto& entry) { return entry.second->texture.get() == texture; });
 }
 
-void SpriteFrameCache::removeUnused() {
-    std::erase_if(frames_, [](const auto& entry) { return entry.second->getOwnerCount() == 1; });
-}
-
 }  // namespace engine

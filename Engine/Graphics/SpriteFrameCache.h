@@ -29,8 +29,6 @@ public:
     bool addSheet(const PropertyList& sheet, Ref<Texture> texture);
 
     void removeFramesOf(const Texture* texture);
-    /// Drops the frames that only the cache holds.
-    void removeUnused();
     void removeAll() { frames_.clear(); }
 
 private:

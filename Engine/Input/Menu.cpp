@@ -44,16 +44,6 @@ void Menu::onTouchCancelled(const Touch& touch) {
     if (isTracking(touch)) cancelPress();
 }
 
-void Menu::setColor(Color color) {
-    Node::setColor(color);
-    for (const Ref<Node>& child : getChildren()) child->setColor(color);
-}
-
-void Menu::setOpacity(std::uint8_t opacity) {
-    Node::setOpacity(opacity);
-    for (const Ref<Node>& child : getChildren()) child->setOpacity(opacity);
-}
-
 MenuItem* Menu::findItemAt(Vec2 location) const {
     for (const Ref<Node>& child : getChildren()) {
         auto* item = dynamic_cast<MenuItem*>(child.get());

@@ -28,10 +28,6 @@ public:
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
 
-    // The items take the menu's colour and opacity.
-    void setColor(Color color) override;
-    void setOpacity(std::uint8_t opacity) override;
-
 protected:
     void onEnter() override { cancelPress(); }
     void onTouchesLost() override { cancelPress(); }

@@ -21,19 +21,9 @@ void MenuItem::activate() {
     if (const Callback callback = callback_; enabled_ && callback) callback(this);
 }
 
-void MenuItem::setColor(Color color) {
-    Node::setColor(color);
-    for (const Ref<Node>& child : getChildren()) child->setColor(color);
-}
-
 void MenuItem::setOpacity(std::uint8_t opacity) {
     Node::setOpacity(opacity);
     for (const Ref<Node>& child : getChildren()) child->setOpacity(opacity);
-}
-
-MenuItemImage::MenuItemImage(Ref<Node> normal, Ref<Node> selected, Ref<Node> disabled, Callback callback)
-    : MenuItem(std::move(callback)) {
-    setImages(std::move(normal), std::move(selected), std::move(disabled));
 }
 
 void MenuItemImage::setImages(Ref<Node> normal, Ref<Node> selected, Ref<Node> disabled) {

@@ -26,8 +26,7 @@ public:
     /// Calls the callback, unless the item is disabled.
     virtual void activate();
 
-    // An item's pictures take its colour and opacity.
-    void setColor(Color color) override;
+    /// An item's pictures take its opacity.
     void setOpacity(std::uint8_t opacity) override;
 
 protected:
@@ -43,9 +42,6 @@ private:
 /// A button with a picture for each state, as large as its normal one. A state without a picture shows the normal one.
 class MenuItemImage : public MenuItem {
 public:
-    MenuItemImage() = default;
-    MenuItemImage(Ref<Node> normal, Ref<Node> selected, Ref<Node> disabled = nullptr, Callback callback = {});
-
     void setImages(Ref<Node> normal, Ref<Node> selected, Ref<Node> disabled = nullptr);
     Node* getNormalImage() const { return normal_.get(); }
     Node* getSelectedImage() const { return selected_.get(); }

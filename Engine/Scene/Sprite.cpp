@@ -36,13 +36,6 @@ void Sprite::setTexture(Ref<Texture> texture, Rect rect) {
     setFrame(frame.get());
 }
 
-void Sprite::setTextureRect(Rect rect) {
-    if (!frame_) return;
-    std::string name = frame_->name;
-    setTexture(frame_->texture, rect);
-    frame_->name = std::move(name);
-}
-
 void Sprite::resetLook() {
     setFrame(nullptr);
     setColor(kWhite);

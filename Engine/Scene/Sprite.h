@@ -26,8 +26,6 @@ public:
     /// Texture rectangles start at the top left.
     void setTexture(Ref<Texture> texture, Rect rect);
     Rect getTextureRect() const { return frame_ ? frame_->rect : Rect{}; }
-    /// Shows another part of the same texture, untrimmed.
-    void setTextureRect(Rect rect);
 
     /// Empties the sprite and puts its colour, opacity, anchor, flips and blend back. Its place and scale stay.
     void resetLook();

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -25,6 +26,17 @@ engine::Size parseSize(const std::string& text) {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+/// NAME=FILE: a map drawn as text, in place of the package's map of that name.
+void addMap(DriveOptions& options, const std::string& argument) {
+    const std::size_t equals = argument.find('=');
+    if (equals == std::string::npos || equals == 0)
+        throw DriveError("--map takes NAME=FILE, such as Chapter1/05=map.txt");
+    const std::string file = argument.substr(equals + 1);
+    std::ifstream stream(file);
+    if (!stream || std::filesystem::is_directory(file)) throw DriveError("--map cannot read " + file);
+    options.maps[argument.substr(0, equals)].assign(std::istreambuf_iterator<char>(stream), {});
+}
+
 void describe(CLI::App& app, DriveOptions& options, std::string& script) {
     using Text = const std::string&;
     app.add_option("SCRIPT", script, "The script's file; - is standard input")->required();
@@ -37,6 +49,12 @@ void describe(CLI::App& app, DriveOptions& options, std::string& script) {
     app.add_option("--package", options.packageDir, "The game's package; else the baked one")
         ->check(CLI::ExistingDirectory);
     app.add_option("--service", options.service, "The web service's address; else it starts its own");
+    app.add_option_function<std::vector<std::string>>(
+        "--map",
+        [&](const std::vector<std::string>& maps) {
+            for (Text map : maps) addMap(options, map);
+        },
+        "A map drawn as text, NAME=FILE, in place of the package's, such as Chapter1/05=map.txt");
     app.add_option("--seed", options.seed, "Fixes the start time, and with it every random choice");
     app.add_flag_callback(
         "--no-picture", [&] { options.picture = false; }, "Draw nothing, which is faster");

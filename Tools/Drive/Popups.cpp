@@ -57,9 +57,9 @@ constexpr std::pair<std::string_view, void (*)()> kPopups[] = {
     {"notice", openNewestNotice},
     {"sale", openOffer<SurpriseSaleLayer, kNoTag>},
     {"rate", openOffer<FiveStarPopupLayer, kNoTag>},
-    {"tank", openOffer<UpgradePopupLayer, UpgradeSuggestion::Tank>},
-    {"rocket", openOffer<UpgradePopupLayer, UpgradeSuggestion::Rocket>},
-    {"vision", openOffer<UpgradePopupLayer, UpgradeSuggestion::Vision>},
+    {"tank", openOffer<UpgradePopupLayer, UPGRADE_SUGGEST_TANK>},
+    {"rocket", openOffer<UpgradePopupLayer, UPGRADE_SUGGEST_ROCKET>},
+    {"vision", openOffer<UpgradePopupLayer, UPGRADE_SUGGEST_VISION>},
     {"guide",
      [] {
          open<ShopTutorialLayer>(nullptr, Rect{446, 544, 302, 60}, Vec2{595, 454}, 1, false);

@@ -13,9 +13,9 @@ struct UpgradeLook {
 };
 
 constexpr UpgradeLook kUpgradeLooks[] = {
-    {UpgradeSuggestion::Tank, "UI_store_item_upgrade_tank.png", "MessageUpgradeTank"},
-    {UpgradeSuggestion::Rocket, "UI_store_item_upgrade_rocket.png", "MessageUpgradeRocket"},
-    {UpgradeSuggestion::Vision, "UI_store_item_upgrade_NV.png", "MessageUpgradeVision"},
+    {UPGRADE_SUGGEST_TANK, "UI_store_item_upgrade_tank.png", "MessageUpgradeTank"},
+    {UPGRADE_SUGGEST_ROCKET, "UI_store_item_upgrade_rocket.png", "MessageUpgradeRocket"},
+    {UPGRADE_SUGGEST_VISION, "UI_store_item_upgrade_NV.png", "MessageUpgradeVision"},
 };
 
 }  // namespace
@@ -34,7 +34,7 @@ void SurpriseSaleLayer::Initialize(bool dim, int tag, EventListener* listener, U
 }
 
 void UpgradePopupLayer::Initialize(bool dim, UpgradeSuggestion suggestion, EventListener* listener, UserData userData) {
-    ConfirmLayer::Initialize(dim, true, "", static_cast<int>(suggestion), listener, userData);
+    ConfirmLayer::Initialize(dim, true, "", suggestion, listener, userData);
     addPanel();
     for (const UpgradeLook& look : kUpgradeLooks) {
         if (look.suggestion != suggestion) continue;

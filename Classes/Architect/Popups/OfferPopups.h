@@ -5,7 +5,7 @@
 
 namespace nubbo {
 
-enum class UpgradeSuggestion;
+enum UpgradeSuggestion : int;
 
 /// Records a refusal with the analytics; an acceptance is the listener's to record.
 class OfferLayer : public ConfirmLayer {

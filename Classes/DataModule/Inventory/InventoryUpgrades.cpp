@@ -23,9 +23,9 @@ struct FormOffer {
     ItemId firstStep;
 };
 
-constexpr FormOffer kFormOffers[] = {{UpgradeSuggestion::Rocket, ITEM_ROCKET_LV2},
-                                     {UpgradeSuggestion::Tank, ITEM_TANK_LV2},
-                                     {UpgradeSuggestion::Vision, ITEM_VISION_LV2}};
+constexpr FormOffer kFormOffers[] = {{UPGRADE_SUGGEST_ROCKET, ITEM_ROCKET_LV2},
+                                     {UPGRADE_SUGGEST_TANK, ITEM_TANK_LV2},
+                                     {UPGRADE_SUGGEST_VISION, ITEM_VISION_LV2}};
 
 /// Only an upgrade that has been earned is news; one that was never locked is not suggested.
 bool isWorthSuggesting(const ZoItemShop& entry, const ZoInventoryWrapper& inventory) {
@@ -89,10 +89,10 @@ UpgradeSuggestion ZoInventoryWrapper::getUpgradePopupTag() {
     if (upgradePopupCount_ == kSuggestionSaveCount) save();
     if (upgradePopupCount_ != 0) {
         upgradePopupCount_ = (upgradePopupCount_ + 1) % kCallsPerSuggestion;
-        return UpgradeSuggestion::None;
+        return UPGRADE_SUGGEST_NONE;
     }
     const UpgradeSuggestion suggestion = pickUpgradeSuggestion();
-    if (suggestion != UpgradeSuggestion::None) upgradePopupCount_ = 1;
+    if (suggestion != UPGRADE_SUGGEST_NONE) upgradePopupCount_ = 1;
     return suggestion;
 }
 
@@ -104,7 +104,7 @@ UpgradeSuggestion ZoInventoryWrapper::pickUpgradeSuggestion() const {
         const ZoItemShop* entry = ZoDataManager::get()->getShop()->getUpgradeItem(form.firstStep + bought);
         if (entry && isWorthSuggesting(*entry, *this)) candidates.push_back(form.suggestion);
     }
-    return candidates.empty() ? UpgradeSuggestion::None : candidates[std::rand() % candidates.size()];
+    return candidates.empty() ? UPGRADE_SUGGEST_NONE : candidates[std::rand() % candidates.size()];
 }
 
 }  // namespace nubbo

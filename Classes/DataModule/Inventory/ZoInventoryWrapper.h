@@ -17,7 +17,13 @@ class ZoItemReferenceWrapper;
 /// Where a stack lies. The worn skin has no index; pass -1.
 enum InvenArea { INVEN_AREA_SKIN = 100, INVEN_AREA_EQUIP = 101, INVEN_AREA_INVEN = 102 };
 
-enum class UpgradeSuggestion { None = -1, Tank, Rocket, Vision };
+/// The action item whose upgrade the selection screen offers; it is also the offer's tag.
+enum UpgradeSuggestion : int {
+    UPGRADE_SUGGEST_NONE = -1,
+    UPGRADE_SUGGEST_TANK,
+    UPGRADE_SUGGEST_ROCKET,
+    UPGRADE_SUGGEST_VISION
+};
 
 inline constexpr int kEquipSlotCount = 3;
 /// The rocket, the tank and night vision each go from level 1 to this.

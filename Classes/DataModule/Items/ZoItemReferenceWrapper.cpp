@@ -28,10 +28,7 @@ ZoItemReferenceWrapper::ZoItemReferenceWrapper() : ZoWrapper(kShopPack, kItemDef
 
 bool ZoItemReferenceWrapper::load() {
     Json::Value document;
-    if (!readDocument(document)) {
-        ZoFileIO::setVersionOfPatchset(kShopPack, ZoFileIO::kNoVersion);
-        return false;
-    }
+    if (!readPackDocument(document)) return false;
     const Json::Value& rows = json::getArray(document, "itemDefinition");
     if (rows.isNull()) return false;
     clear();

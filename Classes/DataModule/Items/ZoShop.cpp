@@ -50,10 +50,7 @@ ZoShop::ZoShop(const ZoItemReferenceWrapper& itemDefinitions)
 
 bool ZoShop::load() {
     Json::Value document;
-    if (!readDocument(document)) {
-        ZoFileIO::setVersionOfPatchset(kShopPack, ZoFileIO::kNoVersion);
-        return false;
-    }
+    if (!readPackDocument(document)) return false;
     const Json::Value& rows = json::getArray(document, "shopItem");
     if (rows.isNull()) return false;
 

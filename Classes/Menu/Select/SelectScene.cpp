@@ -26,7 +26,7 @@ constexpr int kSaleTag = 4;
 constexpr int kShopTutorialStage = 3;
 
 bool isUpgradeTag(std::intptr_t tag) {
-    return tag >= static_cast<int>(UpgradeSuggestion::Tank) && tag <= static_cast<int>(UpgradeSuggestion::Vision);
+    return tag >= UPGRADE_SUGGEST_TANK && tag <= UPGRADE_SUGGEST_VISION;
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ void SelectScene::advanceAfterBoss() {
 
 void SelectScene::makeOffer() {
     const UpgradeSuggestion suggestion = menu::inventory().getUpgradePopupTag();
-    if (suggestion != UpgradeSuggestion::None) {
+    if (suggestion != UPGRADE_SUGGEST_NONE) {
         showUpgradePopup(suggestion);
     } else if (static_cast<float>(std::rand() % 100) < ZoDataManager::get()->getShop()->getSaleFreq() * 100) {
         showSurpriseSalePopup();

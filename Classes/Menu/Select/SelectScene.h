@@ -6,7 +6,7 @@
 namespace nubbo {
 
 class SelectLayer;
-enum class UpgradeSuggestion;
+enum UpgradeSuggestion : int;
 
 /// The choice of chapter and stage. On entry it may move on from a beaten boss, make an offer, or begin the guided
 /// first visit to the shop.

@@ -82,11 +82,11 @@ TEST_F(Buying, AnUpgradeIsSuggestedOnceEarnedAndThenEveryTwentiethTime) {
                    {"itemID": 142, "buyType": 20, "buyPrice": 100},
                    {"itemID": 144, "buyType": 20, "buyPrice": 100, "lockType": 1, "lockValue": 1})");
     progress().updateStageRecord(0, 0, 100, 3);
-    EXPECT_EQ(inventory().getUpgradePopupTag(), UpgradeSuggestion::None);
+    EXPECT_EQ(inventory().getUpgradePopupTag(), UPGRADE_SUGGEST_NONE);
 
     progress().updateStageRecord(0, 0, 0, 4);
     for (int call = 0; call <= 40; ++call)
-        EXPECT_EQ(inventory().getUpgradePopupTag(), call % 20 == 0 ? UpgradeSuggestion::Tank : UpgradeSuggestion::None);
+        EXPECT_EQ(inventory().getUpgradePopupTag(), call % 20 == 0 ? UPGRADE_SUGGEST_TANK : UPGRADE_SUGGEST_NONE);
 }
 
 }  // namespace

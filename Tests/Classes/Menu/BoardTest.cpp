@@ -85,6 +85,14 @@ TEST_F(NoticeTest, OnlyWebAddressesAreFollowed) {
     untilMessage("MessageServer_Failed_NoticeEventPopup");
 }
 
+TEST_F(NoticeTest, TheHeadersButtonsOpenTheMakersPages) {
+    enterWith(notice(1));
+    game->tapFrame("Twitter.png");
+    game->tapFrame("Facebook.png");
+    EXPECT_THAT(game->java().callsTo("openURL"), ElementsAre(ElementsAre(GameManager::get()->getTwitterLinkURL()),
+                                                             ElementsAre(GameManager::get()->getFacebookLinkURL())));
+}
+
 class AchieveTest : public MenuTest {
 protected:
     AchieveTest() {

@@ -407,5 +407,27 @@ TEST_F(SelectTest, AnAcceptedOfferLeadsToTheShop) {
     EXPECT_EQ(game->scene(), SCENE_SHOP);
 }
 
+TEST_F(SelectTest, AnAcceptedUpgradeLeadsToTheShopsUpgrades) {
+    start();
+    menu::progress().setShopTutorialDone();
+    openAllChapters();
+    for (int chapter = 0; chapter < 5; ++chapter) {
+        for (int stage = 0; stage <= kBoss; ++stage) clear(chapter, stage, 6);
+    }
+    menu::progress().increaseCandy(1000000);
+    const auto offered = [this] {
+        return says("MessageUpgradeTank") || says("MessageUpgradeRocket") || says("MessageUpgradeVision");
+    };
+    for (int visit = 0; visit < 100 && !offered(); ++visit) enter();
+    ASSERT_TRUE(offered());
+    game->java().forgetCalls();
+    game->tapFrame("Ok.png");
+
+    EXPECT_EQ(game->scene(), SCENE_SHOP);
+    game->wait(1);
+    EXPECT_TRUE(shows("Store_tab_upgrade_push.png")) << testing::PrintToString(game->frames());
+    EXPECT_THAT(game->java().callsTo("trackEvent"), Contains(IsSupersetOf({"promote", "upg_ok"})));
+}
+
 }  // namespace
 }  // namespace nubbo

@@ -43,7 +43,8 @@ void WorldTest::launch(Size window, int blitzPieces, bool allowMissing) {
         }
     }
     package_.write("data/MapList.json", json::toCompactText(list));
-    game_.emplace(tools::DriveOptions{.size = window, .allowMissing = allowMissing, .packageDir = package_.path()});
+    game_.emplace(tools::DriveOptions{
+        .size = window, .allowMissing = allowMissing, .packageDir = package_.path(), .service = service_});
 }
 
 void WorldTest::play(const Rows& rows, int chapter, Size window) {

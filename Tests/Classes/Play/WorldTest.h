@@ -49,6 +49,8 @@ protected:
     static MapTile& item(int x, int y);
 
     TestPackage package_;
+    /// The address of the web service that the next launch uses; empty: the game starts one of its own.
+    std::string service_;
     std::optional<tools::Driver> game_;
 };
 

@@ -203,6 +203,26 @@ TEST_F(Bag, PagesTurnBySwipeArrowAndEdgeAndADropLandsOnThePageThatShows) {
     EXPECT_EQ(layout(), "slot0:121x2 slot1:123x1");
 }
 
+TEST_F(Bag, GoingToTheBackgroundMidDragOrMidSwipeLetsGoWithoutAMove) {
+    open({{123, 3}}, 2);
+    carry(cell(0), cell(11));
+    game->background();
+    game->foreground();
+    game->step();
+    EXPECT_EQ(layout(), "cell0:123x3");
+
+    game->down(1, 480, 245);
+    game->step();
+    game->move(1, 200, 245);
+    game->step();
+    game->background();
+    game->foreground();
+    game->wait(1);
+    // The first page settled back, so this lands on its last cell.
+    drag(cell(0), cell(11));
+    EXPECT_EQ(layout(), "cell11:123x3");
+}
+
 TEST_F(Bag, LongRunsOfRandomDragsNeitherCreateNorLoseAnItem) {
     open({{201, -1},
           {202, -1},

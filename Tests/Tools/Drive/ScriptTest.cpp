@@ -60,6 +60,18 @@ TEST_F(ScriptTest, AFailureNamesItsLine) {
     }
 }
 
+TEST_F(ScriptTest, AMapDrawnAsTextTakesThePlaceOfAStage) {
+    std::ofstream(scratch / "short.map") << "|      G\n|" << std::string(60, '#') << "\n";
+    const std::string script = "stage 1 5\nuntil SCENE_NORMAL_STAGE\nuntil-frame Popup_clear.png 20\n";
+    EXPECT_EQ(drive(script, {"--no-picture", "--map", "Chapter1/05=" + scratch / "short.map"}), 0) << output;
+
+    for (const std::string& map :
+         std::vector<std::string>{"Chapter1/05", "=short.map", "Chapter1/05=" + scratch / "absent.map"}) {
+        EXPECT_NE(drive(script, {"--no-picture", "--map", map}), 0) << map;
+        EXPECT_THAT(output, HasSubstr("--map")) << map;
+    }
+}
+
 TEST_F(ScriptTest, AnEmptyPackageIsMissingContent) {
     EXPECT_EQ(drive("wait 1\n", {"--no-picture", "--package", scratch.path()}), 1);
     EXPECT_THAT(output, HasSubstr("line 1: missing "));

@@ -179,6 +179,21 @@ TEST_F(Boss5, OnlyThreeRubiesDrop) {
     EXPECT_EQ(count(kCandy), 2);
 }
 
+TEST_F(Boss5, OnlyAMagnetPullsADroppedCandyToTheHero) {
+    tune().BOSS_5_ITEM_LASER_FREQ = tune().BOSS_5_ITEM_ROCKET_FREQ = 0;
+    tune().BOSS_5_ITEM_CANDY_FREQ = 1;
+    hover(560);
+    for (const bool magnet : {false, true}) {
+        SCOPED_TRACE(magnet ? "with a magnet" : "without");
+        hero().setCashItemState(ITEM_MAGNET, magnet);
+        const int score = hero().getScore();
+        fight().getDrops().makeItem(*fight().getBossSprite());
+        game_->wait(3);
+        EXPECT_EQ(hero().getScore() > score, magnet);
+        EXPECT_EQ(count(kCandy), 0);
+    }
+}
+
 TEST_F(Boss5, TheShieldSwallowsShotsAndTheLaser) {
     hover(385);
     tune().BOSS_5_PHASE_2_SHIELD_DURATION = 4;

@@ -148,6 +148,27 @@ TEST_F(FormsAndItems, AnEggsShotsHurtButNotAfterTheGoal) {
     EXPECT_EQ(hero().getHP(), 3);
 }
 
+TEST_F(FormsAndItems, OnlyTheTanksLaserBringsDownAnEggGunner) {
+    const auto eggs = [] {
+        return std::ranges::count_if(hero().getChildren(),
+                                     [](const auto& child) { return child->hasTag(hero::Tag::Egg); });
+    };
+    for (int level = 1; level <= kMaxFormLevel; ++level) {
+        SCOPED_TRACE(level);
+        game_.reset();
+        launch();
+        game_->prepare();
+        inventory().setTankPlayLevel(level);
+        play({"      E", "", "#"}, 4);
+        becomeForm(ITEM_STATE_TANK);
+        game_->until("the egg", [&] { return eggs() == 1; });
+
+        pressAction();
+        game_->step(10);
+        EXPECT_EQ(eggs(), level == kMaxFormLevel ? 0 : 1);
+    }
+}
+
 // The third bomb and the goal are touched in the same frame.
 TEST_F(FormsAndItems, ALethalHitAtTheGoalIsOneDeathAndNoClear) {
     play({"      x         x          xG", "#"});

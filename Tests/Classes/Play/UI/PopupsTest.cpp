@@ -1,6 +1,8 @@
 #include "App/Messages.h"
 #include "App/SkinPost.h"
 #include "Classes/Play/HeroTest.h"
+#include "Common/ServiceProcess.h"
+#include "Common/TempDir.h"
 
 namespace nubbo {
 namespace {
@@ -86,6 +88,37 @@ TEST_F(PlayPopups, AClearPaysForOnePostOnlyAndItsButtonsWaitForTheShow) {
     EXPECT_EQ(progress().getTotalCandyCount(), kPostRewardCandy);
 }
 
+TEST_F(PlayPopups, TheShopButtonOfAClearOrAGameOverOpensTheShopAndKeepsTheRecord) {
+    const struct {
+        bool cleared;
+        std::vector<std::string> map;
+        Vec2 shop;
+        std::vector<std::string> leaving;
+    } cases[] = {
+        {true, {"      O R R G", "#"}, {660, 141}, {"continue", "clear_shop"}},
+        {false, {"      C", "############          #"}, {198, 151}, {"dead", "retire"}},
+    };
+    for (const auto& [cleared, map, shop, leaving] : cases) {
+        SCOPED_TRACE(cleared ? "clear" : "game over");
+        game_.reset();
+        play(map);
+        untilStopped();
+        if (cleared) tapThroughTheShow();
+        game_->java().forgetCalls();
+        game_->tap(shop.x, shop.y);
+        game_->until(SCENE_SHOP);
+
+        const auto tracked = game_->java().callsTo("trackEvent");
+        const auto firstTwo = [](const std::vector<std::string>& call) {
+            return std::vector<std::string>(call.begin(), call.begin() + 2);
+        };
+        EXPECT_EQ(std::ranges::count(tracked, leaving, firstTwo), 1);
+        EXPECT_EQ(std::ranges::count(tracked, "shop", [](const auto& call) { return call[0]; }), 1);
+        killAndRelaunch();
+        EXPECT_EQ(progress().getStageStarCount(0, kStage - 1) > 0, cleared);
+    }
+}
+
 TEST_F(PlayPopups, TheDaysStageBringsACoinOnce) {
     writeMap("Chapter1/01", {"      G", "#"});
     prepare();
@@ -96,6 +129,27 @@ TEST_F(PlayPopups, TheDaysStageBringsACoinOnce) {
     game_->untilFrame("Record_daily_coin_00.png");
 
     EXPECT_FALSE(progress().isDailyBonusAvailable());
+}
+
+TEST_F(PlayPopups, ADaysCoinThatTheServiceFailsToGiveMayBeAskedForAgain) {
+    const tools::TempDir files;
+    std::optional<tools::ServiceProcess> service{std::in_place, files / "service.db"};
+    service_ = service->address();
+    writeMap("Chapter1/01", {"      G", "#"});
+    prepare();
+    ASSERT_TRUE(progress().isDailyBonusAvailable());
+    service.reset();
+
+    game_->stage(1, 1);
+    untilStopped();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        game_->untilText(systemMessage("MessageServer_DailyCoinFailed"));
+        game_->tapFrame("Ok.png");
+    }
+    game_->untilText(systemMessage("MessageServer_DailyCoinFailed"));
+    game_->tapFrame("Cancel.png");
+    EXPECT_FALSE(progress().isDailyBonusAvailable());
+    EXPECT_THAT(game_->frames(), Contains("Popup_clear.png"));
 }
 
 TEST_F(PlayPopups, WithoutAKitTheMiniShopSellsSomeForCandyBoughtWithCoins) {
@@ -174,6 +228,34 @@ TEST_F(PlayPopups, TheEndlessModeRepairsOnlyToACheckpointAndPaysEachCandyOnce) {
     EXPECT_EQ(progress().getTotalCandyCount(), 30);
     game_->tapFrame("Repair_C.png");
     EXPECT_THAT(game_->frames(), Not(Contains("Ok.png")));
+}
+
+TEST_F(PlayPopups, TheEndlessCardPostsTheRunToEitherNetworkAndItsQuitLeaves) {
+    writeMap("Endless1/01", {"      O       C   O", "########################          #"}, 60);
+    launch();
+    game_->screen(SCENE_BLITZ);
+    game_->untilFrame("Play_challenge.png");
+    game_->tapFrame("Play_challenge.png");
+    untilStopped();
+    const std::string record =
+        systemMessage("MessageChallengePosting", hero().getCurrentNubboPositionInMap(), hero().getScore());
+
+    // The text is the first argument of a tweet, and inside the second, the parameters, of a photo's upload.
+    const struct {
+        const char* button;
+        const char* method;
+        std::size_t text;
+    } networks[] = {{"Twitter.png", "sendTwitterMessage", 0}, {"Facebook.png", "sendFacebookRequest", 1}};
+    for (const auto& [button, method, text] : networks) {
+        game_->tapFrame(button);
+        game_->untilFrame("Ok.png");
+        game_->tapFrame("Ok.png");
+        const auto posts = game_->java().callsTo(method);
+        ASSERT_EQ(posts.size(), 1u) << method;
+        EXPECT_THAT(posts[0][text], testing::HasSubstr(record)) << method;
+    }
+    choose("Quit_C.png");
+    game_->until(SCENE_SELECT);
 }
 
 TEST_F(PlayPopups, ATutorialCardIgnoresTapsForASecondAndTheBackKeyLeavesPauseAlone) {
