@@ -62,4 +62,14 @@ Bytes packPixels(const Image& image, int width, int height, PixelFormat format) 
     return packRgba8888(image, width, height);
 }
 
+TexturePixels TexturePixels::prepare(const Image& image, PixelFormat format, bool padded) {
+    TexturePixels pixels{image.width, image.height, image.width, image.height, format, {}};
+    if (padded) {
+        pixels.width = toPowerOfTwo(image.width);
+        pixels.height = toPowerOfTwo(image.height);
+    }
+    if (!image.pixels.empty()) pixels.bytes = packPixels(image, pixels.width, pixels.height, format);
+    return pixels;
+}
+
 }  // namespace engine

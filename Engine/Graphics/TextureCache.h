@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,13 @@ public:
     Ref<Texture> addFromBytes(std::string_view key, Bytes bytes, std::optional<PixelFormat> format = {});
     /// The same without keeping the bytes: after a lost context the archive reader is asked for them by `key`.
     Ref<Texture> addFromArchive(std::string_view key, ByteView bytes, std::optional<PixelFormat> format = {});
+    /// The same with the bytes from the archive reader. Where prepareFromArchive was asked for the key and format, its
+    /// result is taken, waiting for it if need be. Null without a report where the reader has no such entry.
+    Ref<Texture> addFromArchive(std::string_view key, std::optional<PixelFormat> format = {});
+    /// Starts reading and decoding on the loader threads what addFromArchive will soon want, so that the drawing thread
+    /// only uploads it. Such a head start is forgotten when the cache is emptied.
+    void prepareFromArchive(std::string_view key, std::optional<PixelFormat> format = {});
+    /// It runs on the loader threads too, so it must hold no counted object.
     void setArchiveReader(ArchiveReader reader) { archiveReader_ = std::move(reader); }
 
     /// By key, or by the path it was loaded from. Null, without a report, when it is not in the cache.
@@ -60,9 +68,9 @@ private:
     TextureCache();
     ~TextureCache();
 
-    Ref<Texture> add(std::string_view key, const std::optional<Image>& image, std::optional<PixelFormat> format,
-                     Texture::Source source);
-    Ref<Texture> addLoaded(std::string_view path, const std::optional<Image>& image, std::optional<PixelFormat> format);
+    Ref<Texture> add(std::string_view key, PreparedPixels pixels, Texture::Source source);
+    Ref<Texture> addLoaded(std::string_view path, PreparedPixels pixels);
+    Texture::Source archiveSource(std::string_view key) const;
     /// The cached texture of a file, or else a living one that was loaded from it, which is cached again.
     Texture* findLoaded(std::string_view path);
 
@@ -72,6 +80,11 @@ private:
     NameMap<Weak<Texture>> fileLoads_;
     PixelFormat defaultFormat_ = PixelFormat::RGBA8888;
     ArchiveReader archiveReader_;
+    struct HeadStart {
+        PixelFormat format;
+        std::shared_future<PreparedPixels> pixels;
+    };
+    NameMap<HeadStart> preparedFromArchive_;
     std::unique_ptr<ImageLoader> loader_;
 };
 

@@ -58,12 +58,17 @@ bool addSheetFromArchive(const std::string& archivePath, const std::string& plis
 }  // namespace
 
 Ref<Texture> ZoFileIO::addTextureWithZOZ(const std::string& archivePath, const std::string& entry, PixelFormat format) {
-    const std::string key = archivePath + "/" + entry;
-    const auto image = readTextureEntry(key);
-    if (!image) return nullptr;
     // After a lost context the cache reads the entry again.
     TextureCache::get().setArchiveReader(readTextureEntry);
-    return TextureCache::get().addFromArchive(key, *image, format);
+    return TextureCache::get().addFromArchive(archivePath + "/" + entry, format);
+}
+
+void ZoFileIO::prepareSpriteFramesWithZOZ(const std::string& patchset, const std::string& plistEntry) {
+    // The sheet's picture is named after it; were it not, the head start would go unused and do no harm.
+    const std::string texture = plistEntry.substr(0, plistEntry.rfind('.')) + ".png";
+    TextureCache::get().setArchiveReader(readTextureEntry);
+    TextureCache::get().prepareFromArchive(getPatchsetArchivePath(patchset) + "/" + texture,
+                                           GameManager::get()->getResourcePixelFormat(plistEntry));
 }
 
 bool ZoFileIO::isPatchsetCompleteExist(const std::string& name) {
