@@ -39,7 +39,7 @@ struct TexturePixels {
     Bytes bytes;
 
     /// `padded` is whether the device needs powers of two; a texture asks its device itself.
-    static TexturePixels prepare(const Image& image, PixelFormat format, bool padded);
+    static TexturePixels prepare(Image image, PixelFormat format, bool padded);
 };
 
 /// What the texture cache's loader threads hand over: null when a picture could not be read.

@@ -49,8 +49,8 @@ void Texture::rebuildAll() {
     // All old names go first: a new context hands the same ones out again.
     for (Texture* texture = newest_; texture; texture = texture->older_) texture->unload();
     for (Texture* texture = newest_; texture; texture = texture->older_) {
-        if (const auto image = texture->source_()) {
-            texture->upload(TexturePixels::prepare(*image, texture->format_, needsPadding()));
+        if (auto image = texture->source_()) {
+            texture->upload(TexturePixels::prepare(std::move(*image), texture->format_, needsPadding()));
         } else {
             reportMissing("image", texture->name_);
         }
@@ -78,8 +78,8 @@ void Texture::upload(TexturePixels pixels) {
     const int width = padded ? toPowerOfTwo(pixels.imageWidth) : pixels.imageWidth;
     const int height = padded ? toPowerOfTwo(pixels.imageHeight) : pixels.imageHeight;
     if (pixels.width != width || pixels.height != height) {
-        const auto image = source_();
-        pixels = image ? TexturePixels::prepare(*image, format_, padded) : TexturePixels{};
+        auto image = source_();
+        pixels = image ? TexturePixels::prepare(std::move(*image), format_, padded) : TexturePixels{};
         pixels.width = width;
         pixels.height = height;
     }

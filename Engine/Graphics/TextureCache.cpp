@@ -18,9 +18,8 @@ std::optional<Image> decodeIfPresent(const std::optional<Bytes>& bytes, Decoder 
     return bytes ? decode(*bytes) : std::nullopt;
 }
 
-PreparedPixels prepareIfPresent(const std::optional<Image>& image, PixelFormat format,
-                                bool padded = Texture::needsPadding()) {
-    return image ? std::make_shared<TexturePixels>(TexturePixels::prepare(*image, format, padded)) : nullptr;
+PreparedPixels prepareIfPresent(std::optional<Image> image, PixelFormat format, bool padded = Texture::needsPadding()) {
+    return image ? std::make_shared<TexturePixels>(TexturePixels::prepare(std::move(*image), format, padded)) : nullptr;
 }
 
 Texture::Source fileSource(std::string_view path) {
