@@ -38,7 +38,20 @@ TextureCache& TextureCache::get() {
 
 Ref<Texture> TextureCache::load(std::string_view path, std::optional<PixelFormat> format) {
     if (Texture* texture = findLoaded(path)) return texture;
-    return addLoaded(path, prepareIfPresent(fileSource(path)(), format.value_or(defaultFormat_)));
+    const PixelFormat chosen = format.value_or(defaultFormat_);
+    PreparedPixels pixels = takeHeadStart(path, chosen);
+    // A head start that failed is read again here, so that the failure is reported as without one.
+    if (!pixels) pixels = prepareIfPresent(fileSource(path)(), chosen);
+    return addLoaded(path, std::move(pixels));
+}
+
+void TextureCache::prepare(std::string_view path, std::optional<PixelFormat> format) {
+    if (findLoaded(path)) return;
+    const PixelFormat chosen = format.value_or(defaultFormat_);
+    startHeadStart(path, chosen,
+                   [file = fullPath(path), decode = chooseDecoder(), chosen, padded = Texture::needsPadding()] {
+                       return prepareIfPresent(decodeIfPresent(readFile(file), decode), chosen, padded);
+                   });
 }
 
 void TextureCache::loadAsync(std::string_view path, std::optional<PixelFormat> format, Callback callback) {
@@ -71,11 +84,7 @@ Ref<Texture> TextureCache::addFromArchive(std::string_view key, ByteView bytes, 
 
 Ref<Texture> TextureCache::addFromArchive(std::string_view key, std::optional<PixelFormat> format) {
     const PixelFormat chosen = format.value_or(defaultFormat_);
-    PreparedPixels pixels;
-    if (const auto ahead = preparedFromArchive_.find(fullPath(key)); ahead != preparedFromArchive_.end()) {
-        if (ahead->second.format == chosen) pixels = ahead->second.pixels.get();
-        preparedFromArchive_.erase(ahead);
-    }
+    PreparedPixels pixels = takeHeadStart(key, chosen);
     if (!pixels) {
         const auto bytes = archiveReader_ ? archiveReader_(std::string(key)) : std::nullopt;
         if (!bytes) return nullptr;
@@ -86,13 +95,25 @@ Ref<Texture> TextureCache::addFromArchive(std::string_view key, std::optional<Pi
 
 void TextureCache::prepareFromArchive(std::string_view key, std::optional<PixelFormat> format) {
     if (!archiveReader_) return;
-    if (!loader_) loader_ = std::make_unique<ImageLoader>();
     const PixelFormat chosen = format.value_or(defaultFormat_);
-    auto pixels = loader_->decodeAhead([read = archiveReader_, entry = std::string(key), decode = chooseDecoder(),
-                                        chosen, padded = Texture::needsPadding()] {
-        return prepareIfPresent(decodeIfPresent(read(entry), decode), chosen, padded);
-    });
-    preparedFromArchive_.insert_or_assign(fullPath(key), HeadStart{chosen, std::move(pixels)});
+    startHeadStart(key, chosen,
+                   [read = archiveReader_, entry = std::string(key), decode = chooseDecoder(), chosen,
+                    padded = Texture::needsPadding()] {
+                       return prepareIfPresent(decodeIfPresent(read(entry), decode), chosen, padded);
+                   });
+}
+
+void TextureCache::startHeadStart(std::string_view key, PixelFormat format, std::function<PreparedPixels()> decode) {
+    if (!loader_) loader_ = std::make_unique<ImageLoader>();
+    headStarts_.insert_or_assign(fullPath(key), HeadStart{format, loader_->decodeAhead(std::move(decode))});
+}
+
+PreparedPixels TextureCache::takeHeadStart(std::string_view key, PixelFormat format) {
+    const auto ahead = headStarts_.find(fullPath(key));
+    if (ahead == headStarts_.end()) return nullptr;
+    PreparedPixels pixels = ahead->second.format == format ? ahead->second.pixels.get() : nullptr;
+    headStarts_.erase(ahead);
+    return pixels;
 }
 
 Texture::Source TextureCache::archiveSource(std::string_view key) const {
@@ -158,12 +179,12 @@ void TextureCache::removeUnused() {
 
 void TextureCache::removeAll() {
     textures_.clear();
-    preparedFromArchive_.clear();
+    headStarts_.clear();
     std::erase_if(fileLoads_, [](const auto& entry) { return !entry.second; });
 }
 
 void TextureCache::shutDown() {
-    preparedFromArchive_.clear();
+    headStarts_.clear();
     loader_.reset();
     removeAll();
     fileLoads_.clear();

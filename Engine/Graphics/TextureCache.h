@@ -30,8 +30,13 @@ public:
     PixelFormat getDefaultFormat() const { return defaultFormat_; }
 
     /// A picture that is in the cache already keeps the format it has. So does one that left the cache but is still in
-    /// use: it goes back into the cache as it is, without being decoded again.
+    /// use: it goes back into the cache as it is, without being decoded again. Where prepare was asked for the path and
+    /// format, its result is taken, waiting for it if need be.
     Ref<Texture> load(std::string_view path, std::optional<PixelFormat> format = {});
+    /// Starts decoding a file on the loader threads for a load that will soon want it, so that a run of loads decodes
+    /// side by side. Nothing is done for a picture that load would find without decoding. A head start is forgotten
+    /// when the cache is emptied.
+    void prepare(std::string_view path, std::optional<PixelFormat> format = {});
     /// Decodes on the loader thread. Callbacks come from deliverFinishedLoads in the order they were asked for,
     /// except that a picture which is in the cache already, or still in use, is reported at once, inside this call.
     void loadAsync(std::string_view path, std::optional<PixelFormat> format, Callback callback);
@@ -42,8 +47,7 @@ public:
     /// The same with the bytes from the archive reader. Where prepareFromArchive was asked for the key and format, its
     /// result is taken, waiting for it if need be. Null without a report where the reader has no such entry.
     Ref<Texture> addFromArchive(std::string_view key, std::optional<PixelFormat> format = {});
-    /// Starts reading and decoding on the loader threads what addFromArchive will soon want, so that the drawing thread
-    /// only uploads it. Such a head start is forgotten when the cache is emptied.
+    /// The same as prepare for what addFromArchive will soon want.
     void prepareFromArchive(std::string_view key, std::optional<PixelFormat> format = {});
     /// It runs on the loader threads too, so it must hold no counted object.
     void setArchiveReader(ArchiveReader reader) { archiveReader_ = std::move(reader); }
@@ -71,6 +75,9 @@ private:
     Ref<Texture> add(std::string_view key, PreparedPixels pixels, Texture::Source source);
     Ref<Texture> addLoaded(std::string_view path, PreparedPixels pixels);
     Texture::Source archiveSource(std::string_view key) const;
+    void startHeadStart(std::string_view key, PixelFormat format, std::function<PreparedPixels()> decode);
+    /// Null when there is none for the key and format. Any other for the key is dropped.
+    PreparedPixels takeHeadStart(std::string_view key, PixelFormat format);
     /// The cached texture of a file, or else a living one that was loaded from it, which is cached again.
     Texture* findLoaded(std::string_view path);
 
@@ -84,7 +91,7 @@ private:
         PixelFormat format;
         std::shared_future<PreparedPixels> pixels;
     };
-    NameMap<HeadStart> preparedFromArchive_;
+    NameMap<HeadStart> headStarts_;
     std::unique_ptr<ImageLoader> loader_;
 };
 

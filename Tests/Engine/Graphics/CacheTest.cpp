@@ -143,6 +143,27 @@ TEST_F(CacheTest, AnArchivePictureDecodedAheadIsTakenOnlyForItsOwnFormatAndUntil
     EXPECT_EQ(takeReports(), Journal{});
 }
 
+TEST_F(CacheTest, AFileDecodedAheadIsTakenByItsLoadAndAFailedOneIsReportedAsWithoutIt) {
+    write("a.png", plainImage(8, 4, kRed));
+    write("bad.png", "not a picture");
+    textures.prepare("a.png", PixelFormat::RGBA4444);
+    textures.prepare("bad.png");
+    ASSERT_TRUE(BackgroundWork::waitForAll(30));
+    // Only what was decoded ahead could still show the old picture.
+    write("a.png", plainImage(2, 2, kRed));
+
+    const Ref<Texture> ahead = textures.load("a.png", PixelFormat::RGBA4444);
+    EXPECT_EQ(ahead->getSize(), (Size{8, 4}));
+    EXPECT_EQ(ahead->getFormat(), PixelFormat::RGBA4444);
+    EXPECT_EQ(textures.load("bad.png"), nullptr);
+    EXPECT_EQ(takeReports(), Journal{"missing image: bad.png"});
+
+    // A picture the cache has is not decoded again.
+    textures.prepare("a.png", PixelFormat::RGBA4444);
+    textures.removeUnused();
+    EXPECT_EQ(textures.load("a.png", PixelFormat::RGBA4444), ahead);
+}
+
 TEST_F(CacheTest, ASheetWithAFrameOutsideItsTextureAddsNothing) {
     write("sheet.png", plainImage(8, 4, kRed));
     write("sheet.plist", dictionary({{"frames", dictionary({{"inside", frameAt("4")}, {"outside", frameAt("5")}})}}));
