@@ -88,6 +88,10 @@ void LoadingLayer::setProgress(float fraction) {
     if (progressBar_) progressBar_->setFraction(fraction);
 }
 
+void LoadingLayer::prepareTouchPrompt() {
+    prepareSheet(kTipSheet);
+}
+
 void LoadingLayer::showTouchPrompt() {
     addSheet(kTipSheet);
     progressBarBack_->setVisible(false);
