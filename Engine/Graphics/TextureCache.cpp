@@ -93,11 +93,10 @@ Ref<Texture> TextureCache::addFromArchive(std::string_view key, std::optional<Pi
     return add(key, std::move(pixels), archiveSource(key));
 }
 
-void TextureCache::prepareFromArchive(std::string_view key, std::optional<PixelFormat> format) {
-    if (!archiveReader_) return;
+void TextureCache::prepareFromArchive(std::string_view key, std::optional<PixelFormat> format, ArchiveReader read) {
     const PixelFormat chosen = format.value_or(defaultFormat_);
     startHeadStart(key, chosen,
-                   [read = archiveReader_, entry = std::string(key), decode = chooseDecoder(), chosen,
+                   [read = std::move(read), entry = std::string(key), decode = chooseDecoder(), chosen,
                     padded = Texture::needsPadding()] {
                        return prepareIfPresent(decodeIfPresent(read(entry), decode), chosen, padded);
                    });

@@ -47,9 +47,9 @@ public:
     /// The same with the bytes from the archive reader. Where prepareFromArchive was asked for the key and format, its
     /// result is taken, waiting for it if need be. Null without a report where the reader has no such entry.
     Ref<Texture> addFromArchive(std::string_view key, std::optional<PixelFormat> format = {});
-    /// The same as prepare for what addFromArchive will soon want.
-    void prepareFromArchive(std::string_view key, std::optional<PixelFormat> format = {});
-    /// It runs on the loader threads too, so it must hold no counted object.
+    /// The same as prepare for what addFromArchive will soon want. `read` runs on a loader thread in place of the
+    /// archive reader, so it must hold no counted object and read nothing that the drawing thread may change.
+    void prepareFromArchive(std::string_view key, std::optional<PixelFormat> format, ArchiveReader read);
     void setArchiveReader(ArchiveReader reader) { archiveReader_ = std::move(reader); }
 
     /// By key, or by the path it was loaded from. Null, without a report, when it is not in the cache.

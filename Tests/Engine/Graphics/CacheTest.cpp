@@ -104,13 +104,14 @@ TEST_F(CacheTest, AnArchivePictureDecodedAheadIsTakenOnlyForItsOwnFormatAndUntil
     // The reader runs on the loader threads as well.
     std::mutex guard;
     std::map<std::string, Bytes> archive{{"/skin.zoz/a.png", plainImage(8, 4, kRed).encodePng()}};
-    textures.setArchiveReader([&](const std::string& key) -> std::optional<Bytes> {
+    const auto read = [&](const std::string& key) -> std::optional<Bytes> {
         const std::lock_guard lock(guard);
         const auto entry = archive.find(key);
         return entry == archive.end() ? std::nullopt : std::optional(entry->second);
-    });
+    };
+    textures.setArchiveReader(read);
     const auto headStart = [&](PixelFormat format) {
-        textures.prepareFromArchive("/skin.zoz/a.png", format);
+        textures.prepareFromArchive("/skin.zoz/a.png", format, read);
         ASSERT_TRUE(BackgroundWork::waitForAll(30));
         // Only what was decoded ahead could still show the old picture.
         const std::lock_guard lock(guard);
@@ -138,7 +139,7 @@ TEST_F(CacheTest, AnArchivePictureDecodedAheadIsTakenOnlyForItsOwnFormatAndUntil
     EXPECT_EQ(textures.addFromArchive("/skin.zoz/a.png")->getSize(), (Size{2, 2}));
 
     // An entry that is not there gives null without a report: the caller knows what it asked for.
-    textures.prepareFromArchive("/skin.zoz/b.png");
+    textures.prepareFromArchive("/skin.zoz/b.png", {}, read);
     EXPECT_EQ(textures.addFromArchive("/skin.zoz/b.png"), nullptr);
     EXPECT_EQ(takeReports(), Journal{});
 }
