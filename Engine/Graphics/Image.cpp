@@ -29,17 +29,55 @@ std::size_t getOffset(const Image& image, int x, int y) {
     return static_cast<std::size_t>(y * image.width + x) * Image::kChannels;
 }
 
-bool readPng(ByteView bytes, Reading reading, Image& image) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    bool read =
-        png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) && isAcceptableSize(png.width, png.height);
-    if (read) setSize(image, png.width, png.height, reading);
-    if (read && reading == Reading::Pixels) {
-        png.format = PNG_FORMAT_RGBA;
-        read = png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr);
+struct PngInput {
+    ByteView bytes;
+    std::size_t offset = 0;
+};
+
+void readPngBytes(png_structp png, png_bytep data, png_size_t size) {
+    auto& input = *static_cast<PngInput*>(png_get_io_ptr(png));
+    if (size > input.bytes.size() - input.offset) png_error(png, "cut short");
+    std::memcpy(data, input.bytes.data() + input.offset, size);
+    input.offset += size;
+}
+
+/// Nothing in here may need a destructor, since an error jumps out.
+bool readPngRows(png_structp png, png_infop info, PngInput& input, Reading reading, Image& image) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, &input, readPngBytes);
+    // Every chunk's checksum is still checked, so the one over the inflated pixels adds nothing but time.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (!isAcceptableSize(width, height)) return false;
+    setSize(image, width, height, reading);
+    if (reading == Reading::Header) return true;
+
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != std::size_t{width} * Image::kChannels) return false;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (png_uint_32 y = 0; y < height; ++y) png_read_row(png, &image.pixels[getOffset(image, 0, y)], nullptr);
     }
-    png_image_free(&png);
+    png_read_end(png, nullptr);
+    return true;
+}
+
+bool readPng(ByteView bytes, Reading reading, Image& image) {
+    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return false;
+    png_structp png = png_create_read_struct(
+        PNG_LIBPNG_VER_STRING, nullptr, [](png_structp failed, png_const_charp) { png_longjmp(failed, 1); },
+        [](png_structp, png_const_charp) {});
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    PngInput input{bytes};
+    const bool read = info && readPngRows(png, info, input, reading, image);
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
     return read;
 }
 

@@ -24,6 +24,17 @@ ImageLoader::~ImageLoader() {
 void ImageLoader::request(Decode decode, Receive receive) {
     Job job{decltype(Job::decode)(std::move(decode)), {}};
     requests_.push_back({job.decode.get_future(), std::move(receive)});
+    queue(std::move(job));
+}
+
+ImageLoader::Result ImageLoader::decodeAhead(Decode decode) {
+    Job job{decltype(Job::decode)(std::move(decode)), {}};
+    Result result = job.decode.get_future();
+    queue(std::move(job));
+    return result;
+}
+
+void ImageLoader::queue(Job job) {
     const std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
     changed_.notify_one();

@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "Core/BackgroundWork.h"
-#include "Graphics/Image.h"
+#include "Graphics/PixelPacking.h"
 
 namespace engine {
 
-/// Decodes pictures on a few threads of its own, and hands them back in order on the drawing thread.
+/// Decodes pictures and prepares them for the device on a few threads of its own, and hands them back in order on the
+/// drawing thread.
 class ImageLoader {
 public:
     /// A stage asks for a dozen sheets at once, the largest of which take a tenth of a second each to decode.
@@ -23,28 +24,32 @@ public:
 
     ImageLoader();
     /// Runs on the loader thread, so it must hold no counted object.
-    using Decode = std::function<std::optional<Image>()>;
+    using Decode = std::function<PreparedPixels()>;
     /// Never leaves the drawing thread.
-    using Receive = std::function<void(const std::optional<Image>&)>;
+    using Receive = std::function<void(const PreparedPixels&)>;
+    using Result = std::shared_future<PreparedPixels>;
 
     /// Waits for the pictures in hand and drops the rest.
     ~ImageLoader();
 
     void request(Decode decode, Receive receive);
+    /// Decodes in the same queue without a delivery: the caller takes the result when it needs it.
+    Result decodeAhead(Decode decode);
     /// The next delivery that is ready and was requested before the last call of admitRequests, or an empty function.
     std::function<void()> takeDelivery();
     void admitRequests() { admitted_ = requests_.size(); }
 
 private:
     struct Job {
-        std::packaged_task<std::optional<Image>()> decode;
+        std::packaged_task<PreparedPixels()> decode;
         BackgroundWork work;
     };
     struct Request {
-        std::shared_future<std::optional<Image>> image;
+        Result image;
         Receive receive;
     };
 
+    void queue(Job job);
     void run();
     std::optional<Job> awaitJob();
 

@@ -55,11 +55,38 @@ Bytes packRgba8888(const Image& image, int width, int height) {
     return packed;
 }
 
+/// The common case once more, in place: solid pixels stay as they are.
+void premultiplyInPlace(Bytes& pixels) {
+    for (std::size_t i = 0; i < pixels.size(); i += Image::kChannels) {
+        std::uint8_t* pixel = &pixels[i];
+        if (pixel[3] == 255) continue;
+        const Rgba colour = premultiply({pixel[0], pixel[1], pixel[2], pixel[3]});
+        std::memcpy(pixel, &colour, Image::kChannels);
+    }
+}
+
 }  // namespace
 
 Bytes packPixels(const Image& image, int width, int height, PixelFormat format) {
     if (format == PixelFormat::RGBA4444) return pack(image, width, height, toRgba4444);
     return packRgba8888(image, width, height);
+}
+
+TexturePixels TexturePixels::prepare(Image image, PixelFormat format, bool padded) {
+    TexturePixels pixels{image.width, image.height, image.width, image.height, format, {}};
+    if (padded) {
+        pixels.width = toPowerOfTwo(image.width);
+        pixels.height = toPowerOfTwo(image.height);
+    }
+    if (image.pixels.empty()) return pixels;
+    // A sheet's sides are powers of two already, so most pictures need no second buffer.
+    if (format == PixelFormat::RGBA8888 && pixels.width == image.width && pixels.height == image.height) {
+        premultiplyInPlace(image.pixels);
+        pixels.bytes = std::move(image.pixels);
+    } else {
+        pixels.bytes = packPixels(image, pixels.width, pixels.height, format);
+    }
+    return pixels;
 }
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "Graphics/Texture.h"
 
-#include <bit>
-
 #include "Core/Platform.h"
 #include "Core/Report.h"
 #include "Graphics/GraphicsDevice.h"
@@ -14,17 +12,20 @@ Size getSizeOf(const Image& image) {
     return {static_cast<float>(image.width), static_cast<float>(image.height)};
 }
 
-int toPowerOfTwo(int side) {
-    return static_cast<int>(std::bit_ceil(static_cast<unsigned>(side)));
-}
-
 }  // namespace
 
 Texture::Texture(std::string name, const Image& image, PixelFormat format, Source source)
-    : name_(std::move(name)), size_(getSizeOf(image)), format_(format), source_(std::move(source)), older_(newest_) {
+    : Texture(std::move(name), TexturePixels::prepare(image, format, needsPadding()), std::move(source)) {}
+
+Texture::Texture(std::string name, TexturePixels pixels, Source source)
+    : name_(std::move(name)),
+      size_{static_cast<float>(pixels.imageWidth), static_cast<float>(pixels.imageHeight)},
+      format_(pixels.format),
+      source_(std::move(source)),
+      older_(newest_) {
     if (older_) older_->newer_ = this;
     newest_ = this;
-    upload(image);
+    upload(std::move(pixels));
 }
 
 Texture::~Texture() {
@@ -48,8 +49,8 @@ void Texture::rebuildAll() {
     // All old names go first: a new context hands the same ones out again.
     for (Texture* texture = newest_; texture; texture = texture->older_) texture->unload();
     for (Texture* texture = newest_; texture; texture = texture->older_) {
-        if (const auto image = texture->source_()) {
-            texture->upload(*image);
+        if (auto image = texture->source_()) {
+            texture->upload(TexturePixels::prepare(std::move(*image), texture->format_, needsPadding()));
         } else {
             reportMissing("image", texture->name_);
         }
@@ -66,17 +67,27 @@ void Texture::forEachLiving(const std::function<void(const Texture&)>& visit) {
     for (const Texture* texture = newest_; texture; texture = texture->older_) visit(*texture);
 }
 
-void Texture::upload(const Image& image) {
+bool Texture::needsPadding() {
+    const GraphicsDevice* device = platform().graphics;
+    return device && !device->acceptsAnyTextureSize();
+}
+
+void Texture::upload(TexturePixels pixels) {
     device_ = platform().graphics;
-    const bool padded = device_ && !device_->acceptsAnyTextureSize();
-    const int width = padded ? toPowerOfTwo(image.width) : image.width;
-    const int height = padded ? toPowerOfTwo(image.height) : image.height;
-    texelSize_ = {1 / static_cast<float>(width), 1 / static_cast<float>(height)};
-    bytes_ = static_cast<std::size_t>(width * height * bytesPerPixel(format_));
+    const bool padded = needsPadding();
+    const int width = padded ? toPowerOfTwo(pixels.imageWidth) : pixels.imageWidth;
+    const int height = padded ? toPowerOfTwo(pixels.imageHeight) : pixels.imageHeight;
+    if (pixels.width != width || pixels.height != height) {
+        auto image = source_();
+        pixels = image ? TexturePixels::prepare(std::move(*image), format_, padded) : TexturePixels{};
+        pixels.width = width;
+        pixels.height = height;
+    }
+    texelSize_ = {1 / static_cast<float>(pixels.width), 1 / static_cast<float>(pixels.height)};
+    bytes_ = static_cast<std::size_t>(pixels.width * pixels.height * bytesPerPixel(format_));
     if (!device_) return;
 
-    if (!image.pixels.empty())
-        id_ = device_->createTexture(width, height, format_, packPixels(image, width, height, format_));
+    if (!pixels.bytes.empty()) id_ = device_->createTexture(pixels.width, pixels.height, format_, pixels.bytes);
     if (id_ == kNoTexture) reportMissing("texture", name_);
 }
 

@@ -8,6 +8,7 @@
 #include "Core/Ref.h"
 #include "Graphics/GraphicsTypes.h"
 #include "Graphics/Image.h"
+#include "Graphics/PixelPacking.h"
 
 namespace engine {
 
@@ -20,6 +21,9 @@ public:
 
     /// `name` is for reports. Without a graphics device the image needs no pixels, only its size.
     Texture(std::string name, const Image& image, PixelFormat format, Source source);
+    /// The same from pixels prepared already. Where they were padded otherwise than this device needs, the source is
+    /// asked again.
+    Texture(std::string name, TexturePixels pixels, Source source);
     ~Texture() override;
 
     /// A texture outside the cache that keeps a copy of its pixels.
@@ -37,6 +41,9 @@ public:
     /// Overwrites an area, given by its top left corner. The source must give the same from now on.
     void update(int x, int y, const Image& patch);
 
+    /// Whether pictures for the present device must be padded to powers of two; false without a device.
+    static bool needsPadding();
+
     /// Makes every living texture anew, whether it is cached or not.
     static void rebuildAll();
     /// The device memory that all living textures take, or would take if there were a device.
@@ -45,7 +52,7 @@ public:
     static void forEachLiving(const std::function<void(const Texture&)>& visit);
 
 private:
-    void upload(const Image& image);
+    void upload(TexturePixels pixels);
     void unload();
 
     std::string name_;

@@ -18,6 +18,10 @@ std::optional<Image> decodeIfPresent(const std::optional<Bytes>& bytes, Decoder 
     return bytes ? decode(*bytes) : std::nullopt;
 }
 
+PreparedPixels prepareIfPresent(std::optional<Image> image, PixelFormat format, bool padded = Texture::needsPadding()) {
+    return image ? std::make_shared<TexturePixels>(TexturePixels::prepare(std::move(*image), format, padded)) : nullptr;
+}
+
 Texture::Source fileSource(std::string_view path) {
     return [file = fullPath(path)] { return decodeIfPresent(readFile(file)); };
 }
@@ -34,7 +38,20 @@ TextureCache& TextureCache::get() {
 
 Ref<Texture> TextureCache::load(std::string_view path, std::optional<PixelFormat> format) {
     if (Texture* texture = findLoaded(path)) return texture;
-    return addLoaded(path, fileSource(path)(), format);
+    const PixelFormat chosen = format.value_or(defaultFormat_);
+    PreparedPixels pixels = takeHeadStart(path, chosen);
+    // A head start that failed is read again here, so that the failure is reported as without one.
+    if (!pixels) pixels = prepareIfPresent(fileSource(path)(), chosen);
+    return addLoaded(path, std::move(pixels));
+}
+
+void TextureCache::prepare(std::string_view path, std::optional<PixelFormat> format) {
+    if (findLoaded(path)) return;
+    const PixelFormat chosen = format.value_or(defaultFormat_);
+    startHeadStart(path, chosen,
+                   [file = fullPath(path), decode = chooseDecoder(), chosen, padded = Texture::needsPadding()] {
+                       return prepareIfPresent(decodeIfPresent(readFile(file), decode), chosen, padded);
+                   });
 }
 
 void TextureCache::loadAsync(std::string_view path, std::optional<PixelFormat> format, Callback callback) {
@@ -44,42 +61,78 @@ void TextureCache::loadAsync(std::string_view path, std::optional<PixelFormat> f
     }
     if (!loader_) loader_ = std::make_unique<ImageLoader>();
     loader_->request(
-        [file = fullPath(path), decode = chooseDecoder()] { return decodeIfPresent(readFile(file), decode); },
-        [this, key = std::string(path), format = format.value_or(defaultFormat_),
-         callback = std::move(callback)](const std::optional<Image>& image) {
+        [file = fullPath(path), decode = chooseDecoder(), format = format.value_or(defaultFormat_),
+         padded = Texture::needsPadding()] {
+            return prepareIfPresent(decodeIfPresent(readFile(file), decode), format, padded);
+        },
+        [this, key = std::string(path), callback = std::move(callback)](const PreparedPixels& pixels) {
             Ref<Texture> texture = findLoaded(key);
-            if (!texture) texture = addLoaded(key, image, format);
+            if (!texture) texture = addLoaded(key, pixels);
             if (callback) callback(texture.get());
         });
 }
 
 Ref<Texture> TextureCache::addFromBytes(std::string_view key, Bytes bytes, std::optional<PixelFormat> format) {
     Texture::Source source = [bytes = std::move(bytes)] { return chooseDecoder()(bytes); };
-    const auto image = source();
-    return add(key, image, format, std::move(source));
+    PreparedPixels pixels = prepareIfPresent(source(), format.value_or(defaultFormat_));
+    return add(key, std::move(pixels), std::move(source));
 }
 
 Ref<Texture> TextureCache::addFromArchive(std::string_view key, ByteView bytes, std::optional<PixelFormat> format) {
-    return add(key, chooseDecoder()(bytes), format, [this, entry = std::string(key)] {
-        return archiveReader_ ? decodeIfPresent(archiveReader_(entry)) : std::nullopt;
-    });
+    return add(key, prepareIfPresent(chooseDecoder()(bytes), format.value_or(defaultFormat_)), archiveSource(key));
 }
 
-Ref<Texture> TextureCache::add(std::string_view key, const std::optional<Image>& image,
-                               std::optional<PixelFormat> format, Texture::Source source) {
-    if (!image) {
+Ref<Texture> TextureCache::addFromArchive(std::string_view key, std::optional<PixelFormat> format) {
+    const PixelFormat chosen = format.value_or(defaultFormat_);
+    PreparedPixels pixels = takeHeadStart(key, chosen);
+    if (!pixels) {
+        const auto bytes = archiveReader_ ? archiveReader_(std::string(key)) : std::nullopt;
+        if (!bytes) return nullptr;
+        pixels = prepareIfPresent(chooseDecoder()(*bytes), chosen);
+    }
+    return add(key, std::move(pixels), archiveSource(key));
+}
+
+void TextureCache::prepareFromArchive(std::string_view key, std::optional<PixelFormat> format, ArchiveReader read) {
+    const PixelFormat chosen = format.value_or(defaultFormat_);
+    startHeadStart(key, chosen,
+                   [read = std::move(read), entry = std::string(key), decode = chooseDecoder(), chosen,
+                    padded = Texture::needsPadding()] {
+                       return prepareIfPresent(decodeIfPresent(read(entry), decode), chosen, padded);
+                   });
+}
+
+void TextureCache::startHeadStart(std::string_view key, PixelFormat format, std::function<PreparedPixels()> decode) {
+    if (!loader_) loader_ = std::make_unique<ImageLoader>();
+    headStarts_.insert_or_assign(fullPath(key), HeadStart{format, loader_->decodeAhead(std::move(decode))});
+}
+
+PreparedPixels TextureCache::takeHeadStart(std::string_view key, PixelFormat format) {
+    const auto ahead = headStarts_.find(fullPath(key));
+    if (ahead == headStarts_.end()) return nullptr;
+    PreparedPixels pixels = ahead->second.format == format ? ahead->second.pixels.get() : nullptr;
+    headStarts_.erase(ahead);
+    return pixels;
+}
+
+Texture::Source TextureCache::archiveSource(std::string_view key) const {
+    return [this, entry = std::string(key)] {
+        return archiveReader_ ? decodeIfPresent(archiveReader_(entry)) : std::nullopt;
+    };
+}
+
+Ref<Texture> TextureCache::add(std::string_view key, PreparedPixels pixels, Texture::Source source) {
+    if (!pixels) {
         reportMissing("image", key);
         return nullptr;
     }
     // Bytes added under a file's key stand for it from now on.
     fileLoads_.erase(fullPath(key));
-    return textures_[fullPath(key)] =
-               make<Texture>(std::string(key), *image, format.value_or(defaultFormat_), std::move(source));
+    return textures_[fullPath(key)] = make<Texture>(std::string(key), std::move(*pixels), std::move(source));
 }
 
-Ref<Texture> TextureCache::addLoaded(std::string_view path, const std::optional<Image>& image,
-                                     std::optional<PixelFormat> format) {
-    Ref<Texture> texture = add(path, image, format, fileSource(path));
+Ref<Texture> TextureCache::addLoaded(std::string_view path, PreparedPixels pixels) {
+    Ref<Texture> texture = add(path, std::move(pixels), fileSource(path));
     if (texture) fileLoads_[fullPath(path)] = texture;
     return texture;
 }
@@ -125,10 +178,12 @@ void TextureCache::removeUnused() {
 
 void TextureCache::removeAll() {
     textures_.clear();
+    headStarts_.clear();
     std::erase_if(fileLoads_, [](const auto& entry) { return !entry.second; });
 }
 
 void TextureCache::shutDown() {
+    headStarts_.clear();
     loader_.reset();
     removeAll();
     fileLoads_.clear();

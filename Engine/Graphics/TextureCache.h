@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,8 +30,13 @@ public:
     PixelFormat getDefaultFormat() const { return defaultFormat_; }
 
     /// A picture that is in the cache already keeps the format it has. So does one that left the cache but is still in
-    /// use: it goes back into the cache as it is, without being decoded again.
+    /// use: it goes back into the cache as it is, without being decoded again. Where prepare was asked for the path and
+    /// format, its result is taken, waiting for it if need be.
     Ref<Texture> load(std::string_view path, std::optional<PixelFormat> format = {});
+    /// Starts decoding a file on the loader threads for a load that will soon want it, so that a run of loads decodes
+    /// side by side. Nothing is done for a picture that load would find without decoding. A head start is forgotten
+    /// when the cache is emptied.
+    void prepare(std::string_view path, std::optional<PixelFormat> format = {});
     /// Decodes on the loader thread. Callbacks come from deliverFinishedLoads in the order they were asked for,
     /// except that a picture which is in the cache already, or still in use, is reported at once, inside this call.
     void loadAsync(std::string_view path, std::optional<PixelFormat> format, Callback callback);
@@ -38,6 +44,12 @@ public:
     Ref<Texture> addFromBytes(std::string_view key, Bytes bytes, std::optional<PixelFormat> format = {});
     /// The same without keeping the bytes: after a lost context the archive reader is asked for them by `key`.
     Ref<Texture> addFromArchive(std::string_view key, ByteView bytes, std::optional<PixelFormat> format = {});
+    /// The same with the bytes from the archive reader. Where prepareFromArchive was asked for the key and format, its
+    /// result is taken, waiting for it if need be. Null without a report where the reader has no such entry.
+    Ref<Texture> addFromArchive(std::string_view key, std::optional<PixelFormat> format = {});
+    /// The same as prepare for what addFromArchive will soon want. `read` runs on a loader thread in place of the
+    /// archive reader, so it must hold no counted object and read nothing that the drawing thread may change.
+    void prepareFromArchive(std::string_view key, std::optional<PixelFormat> format, ArchiveReader read);
     void setArchiveReader(ArchiveReader reader) { archiveReader_ = std::move(reader); }
 
     /// By key, or by the path it was loaded from. Null, without a report, when it is not in the cache.
@@ -60,9 +72,12 @@ private:
     TextureCache();
     ~TextureCache();
 
-    Ref<Texture> add(std::string_view key, const std::optional<Image>& image, std::optional<PixelFormat> format,
-                     Texture::Source source);
-    Ref<Texture> addLoaded(std::string_view path, const std::optional<Image>& image, std::optional<PixelFormat> format);
+    Ref<Texture> add(std::string_view key, PreparedPixels pixels, Texture::Source source);
+    Ref<Texture> addLoaded(std::string_view path, PreparedPixels pixels);
+    Texture::Source archiveSource(std::string_view key) const;
+    void startHeadStart(std::string_view key, PixelFormat format, std::function<PreparedPixels()> decode);
+    /// Null when there is none for the key and format. Any other for the key is dropped.
+    PreparedPixels takeHeadStart(std::string_view key, PixelFormat format);
     /// The cached texture of a file, or else a living one that was loaded from it, which is cached again.
     Texture* findLoaded(std::string_view path);
 
@@ -72,6 +87,11 @@ private:
     NameMap<Weak<Texture>> fileLoads_;
     PixelFormat defaultFormat_ = PixelFormat::RGBA8888;
     ArchiveReader archiveReader_;
+    struct HeadStart {
+        PixelFormat format;
+        std::shared_future<PreparedPixels> pixels;
+    };
+    NameMap<HeadStart> headStarts_;
     std::unique_ptr<ImageLoader> loader_;
 };
 

@@ -38,6 +38,7 @@ constexpr AnimOwnerHooks kWithEndless{
 template <class Owner>
 constexpr AnimOwnerHooks kWithAllOptions{
     [](TextureList* list, AnimOptions options) {
+        if (list) Owner::prepareSkinSheets(options.endless, options.credits);
         Owner::getAnimCacheTextureList(options.endless, options.fifthBoss, list, false);
     },
     [](AnimOptions options) {

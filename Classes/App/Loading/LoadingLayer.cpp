@@ -15,6 +15,7 @@ namespace {
 
 constexpr char kTipSheet[] = "Tip/Tip_ui.plist";
 constexpr char kBackground[] = "Tip/loading_bg.png";
+constexpr char kWall[] = "Tip/loading_wall.png";
 
 constexpr Size kTipBox{688, 86};
 constexpr float kTipFontSize = 27;
@@ -55,18 +56,29 @@ void LoadingLayer::showShortLook() {
 
 void LoadingLayer::showTipLook(bool boss) {
     PlatformHelper::hideADBanner(false);
+    const std::string background = boss ? "Tip/boss_tip_bg.png" : kBackground;
+    const std::string front = boss ? "Tip/boss_tip_front.png" : "Tip/loading_front.png";
+    const int chapter = PlayManager::get()->getCurrentChapterID();
+    const tipObject* tip = boss ? GameManager::get()->getBossTip(chapter) : GameManager::get()->getTip(chapter);
+
+    // The look's pictures decode side by side; each load below takes its own.
+    prepareSheet(kTipSheet);
+    prepareSystemSheet();
+    preparePicture(background);
+    if (!boss) preparePicture(kWall);
+    preparePicture(front);
+    if (tip) preparePicture(tip->image);
+
     addSheet(kTipSheet);
     ensureSystemSheet();
     progressBarBack_ = addSprite("Progress_bar_back.png", {480, 65}, kBarZ);
     progressBar_ = addChild(make<ProgressBar>("Progress_bar.png"), kBarZ);
     progressBar_->setScaledPositionInPixels({268, 65});
 
-    addBackground(boss ? "Tip/boss_tip_bg.png" : kBackground);
-    if (!boss) addPicture("Tip/loading_wall.png", kDesignCentre);
-    addPicture(boss ? "Tip/boss_tip_front.png" : "Tip/loading_front.png", kDesignCentre, kTipFrontZ);
-
-    const int chapter = PlayManager::get()->getCurrentChapterID();
-    if (const tipObject* tip = boss ? GameManager::get()->getBossTip(chapter) : GameManager::get()->getTip(chapter)) {
+    addBackground(background);
+    if (!boss) addPicture(kWall, kDesignCentre);
+    addPicture(front, kDesignCentre, kTipFrontZ);
+    if (tip) {
         addPicture(tip->image, kDesignCentre, kTipPictureZ);
         addText(tip->text, {480, 133}, {.size = boss ? kBossTipFontSize : kTipFontSize, .box = kTipBox}, kTipTextZ);
     }
@@ -74,6 +86,10 @@ void LoadingLayer::showTipLook(bool boss) {
 
 void LoadingLayer::setProgress(float fraction) {
     if (progressBar_) progressBar_->setFraction(fraction);
+}
+
+void LoadingLayer::prepareTouchPrompt() {
+    prepareSheet(kTipSheet);
 }
 
 void LoadingLayer::showTouchPrompt() {

@@ -18,6 +18,8 @@ public:
     /// From 0 to 1. The looks without a bar ignore it.
     void setProgress(float fraction);
     void showTouchPrompt();
+    /// Starts decoding what the touch prompt will show, which the loading's purge took away.
+    static void prepareTouchPrompt();
     bool isWaitingForTap() const { return ready_; }
 
     void onTouchesBegan(Touches touches) override;

@@ -44,6 +44,8 @@ void LoadingScene::Initialize(SceneState state) {
     layer_ = addChild(LoadingLayer::node());
     layer_->Initialize(this);
     purgeCaches();
+    // It is added again once the scene is in, and decodes meanwhile.
+    prepareSystemSheet();
 }
 
 void LoadingScene::purgeCaches() {
@@ -74,6 +76,8 @@ void LoadingScene::loadingInScheduler() {
         runStep(step);
     }
     total_ = pending_;
+    // Behind everything else, since it shows last.
+    if (isPlayedStage(state_)) LoadingLayer::prepareTouchPrompt();
     if (pending_ == 0) doMainSpriteFrameCacheLoading();
 }
 

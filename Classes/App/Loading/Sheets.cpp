@@ -28,6 +28,20 @@ std::string sheetTexturePath(const std::string& plist) {
     return variant.substr(0, variant.rfind('.')) + ".png";
 }
 
+void prepareSheet(const std::string& plist) {
+    TextureCache::get().prepare(sheetTexturePath(plist),
+                                GameManager::get()->getResourcePixelFormat(GameManager::getResourceFileName(plist)));
+}
+
+void preparePicture(const std::string& file) {
+    const std::string variant = GameManager::getResourceFileName(file);
+    TextureCache::get().prepare(variant, GameManager::get()->getResourcePixelFormat(variant));
+}
+
+void prepareSystemSheet() {
+    if (!AnimationCache::get().contains(kSpinnerAnimation)) prepareSheet(kSystemSheet);
+}
+
 bool ensureSystemSheet() {
     // The caches are emptied together, so the animation stands for the sheet as well.
     if (AnimationCache::get().contains(kSpinnerAnimation)) return true;

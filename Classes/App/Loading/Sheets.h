@@ -21,4 +21,12 @@ std::string sheetTexturePath(const std::string& plist);
 /// Adds the system sheet and the spinner's animation, unless they are there. False when the sheet cannot be read.
 bool ensureSystemSheet();
 
+/// Start decoding a sheet's picture, or a picture file, on the texture loader's threads, for a load of it that follows
+/// soon: a run of loads that is prepared so decodes side by side. Each takes the path as addSheet and
+/// Widgets::addPicture do.
+void prepareSheet(const std::string& plist);
+void preparePicture(const std::string& file);
+/// The same for the system sheet, unless ensureSystemSheet would find it there.
+void prepareSystemSheet();
+
 }  // namespace nubbo

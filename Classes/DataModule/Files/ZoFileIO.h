@@ -55,6 +55,9 @@ public:
     /// Load a sprite sheet into the frame cache: from the package, or from a pack, which a failure marks for download.
     static bool addSpriteFramesWithFile(const std::string& plist);
     static void addSpriteFramesWithZOZ(const std::string& patchset, const std::string& plistEntry);
+    /// Starts decoding the picture of a pack's sheet on the texture loader's threads, for a later
+    /// addSpriteFramesWithZOZ of the same sheet to take.
+    static void prepareSpriteFramesWithZOZ(const std::string& patchset, const std::string& plistEntry);
     /// Caches an archive's picture under archivePath + "/" + entry, able to outlast a lost context. Null on failure.
     static engine::Ref<engine::Texture> addTextureWithZOZ(const std::string& archivePath, const std::string& entry,
                                                           engine::PixelFormat format = engine::PixelFormat::RGBA8888);

@@ -38,11 +38,15 @@ std::string textureEntryOf(const PropertyList& sheet, const std::string& plistEn
 }
 
 /// A texture's key is its archive's path, a slash, and the name of its entry.
-std::optional<Bytes> readTextureEntry(const std::string& key) {
+std::optional<Bytes> readTextureEntry(const std::string& key, const std::string& privateKey) {
     const std::size_t slash = key.rfind('/');
-    const auto entry = ZoFileUtils::getFileDataFromZOZ(key.substr(0, slash), key.substr(slash + 1));
+    const auto entry = ZoFileUtils::getFileDataFromZOZ(key.substr(0, slash), key.substr(slash + 1), privateKey);
     if (!entry) return std::nullopt;
     return Bytes(entry->begin(), entry->end());
+}
+
+std::optional<Bytes> readTextureEntry(const std::string& key) {
+    return readTextureEntry(key, ZoFileUtils::getPrivateKey());
 }
 
 bool addSheetFromArchive(const std::string& archivePath, const std::string& plistEntry) {
@@ -58,12 +62,20 @@ bool addSheetFromArchive(const std::string& archivePath, const std::string& plis
 }  // namespace
 
 Ref<Texture> ZoFileIO::addTextureWithZOZ(const std::string& archivePath, const std::string& entry, PixelFormat format) {
-    const std::string key = archivePath + "/" + entry;
-    const auto image = readTextureEntry(key);
-    if (!image) return nullptr;
     // After a lost context the cache reads the entry again.
-    TextureCache::get().setArchiveReader(readTextureEntry);
-    return TextureCache::get().addFromArchive(key, *image, format);
+    TextureCache::get().setArchiveReader([](const std::string& key) { return readTextureEntry(key); });
+    return TextureCache::get().addFromArchive(archivePath + "/" + entry, format);
+}
+
+void ZoFileIO::prepareSpriteFramesWithZOZ(const std::string& patchset, const std::string& plistEntry) {
+    // The sheet's picture is named after it; were it not, the head start would go unused and do no harm.
+    const std::string texture = plistEntry.substr(0, plistEntry.rfind('.')) + ".png";
+    // The loader thread must not read the key itself: the game may change it meanwhile.
+    TextureCache::get().prepareFromArchive(getPatchsetArchivePath(patchset) + "/" + texture,
+                                           GameManager::get()->getResourcePixelFormat(plistEntry),
+                                           [privateKey = ZoFileUtils::getPrivateKey()](const std::string& key) {
+                                               return readTextureEntry(key, privateKey);
+                                           });
 }
 
 bool ZoFileIO::isPatchsetCompleteExist(const std::string& name) {

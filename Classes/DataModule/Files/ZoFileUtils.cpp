@@ -24,10 +24,10 @@ void logError(const std::string& what) {
     engine::log("error --- ZoFileUtils::" + what);
 }
 
-archive::Directory readDirectory(const std::string& path, std::string_view file, bool privateArchive) {
+archive::Directory readDirectory(const std::string& path, std::string_view file, bool privateArchive,
+                                 const std::string& key) {
     const std::string reader = privateArchive ? "readHeaderFromZOZ(private)" : "readHeaderFromZOZ(public)";
-    archive::Directory directory = archive::readHeadersFromZOZ(
-        file, privateArchive ? ZoFileUtils::getPrivateKey() : std::string(archive::kPublicKey));
+    archive::Directory directory = archive::readHeadersFromZOZ(file, key);
     const bool beyondFile = directory.fault == Fault::OffsetBeyondFile || directory.fault == Fault::SizeBeyondFile;
 
     if (directory.fault == Fault::Trailer) {
@@ -74,8 +74,19 @@ void ZoFileUtils::forgetPrivateKey() {
 
 std::optional<std::string> ZoFileUtils::getFileDataFromZOZ(const std::string& archivePath, std::string_view entryName,
                                                            bool privateArchive) {
+    return readEntry(archivePath, entryName, privateArchive,
+                     privateArchive ? getPrivateKey() : std::string(archive::kPublicKey));
+}
+
+std::optional<std::string> ZoFileUtils::getFileDataFromZOZ(const std::string& archivePath, std::string_view entryName,
+                                                           const std::string& privateKey) {
+    return readEntry(archivePath, entryName, true, privateKey);
+}
+
+std::optional<std::string> ZoFileUtils::readEntry(const std::string& archivePath, std::string_view entryName,
+                                                  bool privateArchive, const std::string& key) {
     const std::string file = readTextFile(archivePath).value_or("");
-    const archive::Directory directory = readDirectory(archivePath, file, privateArchive);
+    const archive::Directory directory = readDirectory(archivePath, file, privateArchive, key);
     if (directory.headers.empty()) {
         logError("getFileDataFromZOZ(public) / invalid header size 0");
         return std::nullopt;
@@ -102,7 +113,8 @@ bool ZoFileUtils::convertPublicZOZToPrivateZOZ(const std::string& archivePath, s
 }
 
 bool ZoFileUtils::saveAsPrivateZOZ(const std::string& archivePath, std::string publicArchive, std::string_view key) {
-    const archive::Directory directory = readDirectory(archivePath, publicArchive, false);
+    const archive::Directory directory =
+        readDirectory(archivePath, publicArchive, false, std::string(archive::kPublicKey));
     if (directory.headers.empty()) return false;
     archive::changeKey(publicArchive, directory, key);
     return writeFileAtomically(archivePath, publicArchive);

@@ -18,6 +18,9 @@ public:
     /// An entry's content; empty when it is absent or damaged, or the archive has another key.
     static std::optional<std::string> getFileDataFromZOZ(const std::string& archivePath, std::string_view entryName,
                                                          bool privateArchive = true);
+    /// The same from a private archive with a key taken before, as a thread other than the game's must.
+    static std::optional<std::string> getFileDataFromZOZ(const std::string& archivePath, std::string_view entryName,
+                                                         const std::string& privateKey);
 
     /// Replaces the file with a private archive of one entry. The text is emptied once it has been compressed.
     /// Seeds the C random generator with the time.
@@ -30,6 +33,9 @@ public:
     static bool saveAsPrivateZOZ(const std::string& archivePath, std::string publicArchive, std::string_view key);
 
 private:
+    static std::optional<std::string> readEntry(const std::string& archivePath, std::string_view entryName,
+                                                bool privateArchive, const std::string& key);
+
     static std::optional<std::string> zoFilePrivateKey;
 };
 

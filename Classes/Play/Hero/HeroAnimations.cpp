@@ -127,9 +127,16 @@ bool needsVision(bool endless) {
     return endless || PlayManager::get()->getCurrentChapterID() >= kFirstVisionChapter;
 }
 
+std::string skinPack(bool credits) {
+    return credits ? kCreditSkinPack : inventory().getEquipSkinPack();
+}
+
 void addSkinSheet(const std::string& sheet, bool credits = false) {
-    ZoFileIO::addSpriteFramesWithZOZ(credits ? kCreditSkinPack : inventory().getEquipSkinPack(),
-                                     GameManager::get()->getResourceFileName(sheet));
+    ZoFileIO::addSpriteFramesWithZOZ(skinPack(credits), GameManager::get()->getResourceFileName(sheet));
+}
+
+std::string tankSheet(int level) {
+    return format("Nubbo_kit_tank_lv%1d.plist", level);
 }
 
 void addFormSheet(const std::string& sheet, bool skinHasItsOwn) {
@@ -157,7 +164,7 @@ void makeRocketAnimationCache(int level) {
 }
 
 void makeTankAnimationCache(int level) {
-    addSkinSheet(format("Nubbo_kit_tank_lv%1d.plist", level));
+    addSkinSheet(tankSheet(level));
     for (const Series& series : kTankSeries) add(series, level);
     for (const JumpSeries& jump : kTankJumps) addJump(jump, level);
 
@@ -187,6 +194,18 @@ void Nubbo::getAnimCacheTextureList(bool endless, bool /*fifthBoss*/, std::vecto
     if (needsVision(endless) && !inventory().isEquipSkinHasSpecialVision()) {
         list->emplace_back(shared(visionSheet(inventory().getVisionPlayLevel())));
     }
+}
+
+void Nubbo::prepareSkinSheets(bool endless, bool credits) {
+    std::vector<std::string> sheets{"Nubbo_kit_nubbo.plist"};
+    if (!credits) {
+        sheets.push_back(tankSheet(inventory().getTankPlayLevel()));
+        if (inventory().isEquipSkinHasSpecialRocket()) sheets.push_back(rocketSheet(inventory().getRocketPlayLevel()));
+        if (needsVision(endless) && inventory().isEquipSkinHasSpecialVision())
+            sheets.push_back(visionSheet(inventory().getVisionPlayLevel()));
+    }
+    for (const std::string& sheet : sheets)
+        ZoFileIO::prepareSpriteFramesWithZOZ(skinPack(credits), GameManager::get()->getResourceFileName(sheet));
 }
 
 void Nubbo::makeAnimationCacheWithLoadedTexture(bool endless, bool fifthBoss, bool credits) {

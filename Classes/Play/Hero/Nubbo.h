@@ -129,6 +129,9 @@ public:
     static void getAnimCacheTextureList(bool endless, bool fifthBoss, std::vector<loaderTextureInfo>* list,
                                         bool credits);
     static void makeAnimationCacheWithLoadedTexture(bool endless, bool fifthBoss, bool credits);
+    /// The skin's own sheets are in its pack, outside the list: their pictures start decoding beside the listed ones,
+    /// so that building the animations only uploads them.
+    static void prepareSkinSheets(bool endless, bool credits);
 
 private:
     enum class Reset { Fresh, FromCheckpoint };

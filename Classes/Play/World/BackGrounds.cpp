@@ -1,6 +1,7 @@
 #include "Play/World/BackGrounds.h"
 
 #include "App/GameManager.h"
+#include "App/Loading/Sheets.h"
 #include "Core/Format.h"
 #include "Play/PlayManager/Map/NubboMapReader.h"
 #include "Play/PlayManager/Tuning.h"
@@ -46,6 +47,8 @@ void BackGrounds::mapLoad(bool next) {
 
 void BackGrounds::reset(bool next) {
     mapLoad(next);
+    // The first walls are loaded at once, one after the other.
+    for (const std::string& image : images_) preparePicture(image);
     setPosition({});
     startWallAt(0);
 }

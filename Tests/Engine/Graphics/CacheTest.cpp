@@ -1,3 +1,6 @@
+#include <map>
+#include <mutex>
+
 #include "Core/BackgroundWork.h"
 #include "Engine/ContentTest.h"
 #include "Graphics/AnimationCache.h"
@@ -95,6 +98,71 @@ TEST_F(CacheTest, APictureStillInUseAfterAPurgeComesBackWithoutBeingDecodedAgain
     EXPECT_EQ(Texture::getTotalBytes(), 0u);
     EXPECT_EQ(textures.load("shown.png"), nullptr);
     EXPECT_EQ(takeReports(), Journal{"missing image: shown.png"});
+}
+
+TEST_F(CacheTest, AnArchivePictureDecodedAheadIsTakenOnlyForItsOwnFormatAndUntilTheCacheIsEmptied) {
+    // The reader runs on the loader threads as well.
+    std::mutex guard;
+    std::map<std::string, Bytes> archive{{"/skin.zoz/a.png", plainImage(8, 4, kRed).encodePng()}};
+    const auto read = [&](const std::string& key) -> std::optional<Bytes> {
+        const std::lock_guard lock(guard);
+        const auto entry = archive.find(key);
+        return entry == archive.end() ? std::nullopt : std::optional(entry->second);
+    };
+    textures.setArchiveReader(read);
+    const auto headStart = [&](PixelFormat format) {
+        textures.prepareFromArchive("/skin.zoz/a.png", format, read);
+        ASSERT_TRUE(BackgroundWork::waitForAll(30));
+        // Only what was decoded ahead could still show the old picture.
+        const std::lock_guard lock(guard);
+        archive["/skin.zoz/a.png"] = plainImage(2, 2, kRed).encodePng();
+    };
+
+    headStart(PixelFormat::RGBA4444);
+    const Ref<Texture> ahead = textures.addFromArchive("/skin.zoz/a.png", PixelFormat::RGBA4444);
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(ahead->getSize(), (Size{8, 4}));
+    EXPECT_EQ(ahead->getFormat(), PixelFormat::RGBA4444);
+    EXPECT_EQ(textures.find("/skin.zoz/a.png"), ahead.get());
+    // A head start is taken once.
+    EXPECT_EQ(textures.addFromArchive("/skin.zoz/a.png", PixelFormat::RGBA4444)->getSize(), (Size{2, 2}));
+
+    archive["/skin.zoz/a.png"] = plainImage(8, 4, kRed).encodePng();
+    headStart(PixelFormat::RGBA4444);
+    const Ref<Texture> other = textures.addFromArchive("/skin.zoz/a.png", PixelFormat::RGBA8888);
+    EXPECT_EQ(other->getSize(), (Size{2, 2}));
+    EXPECT_EQ(other->getFormat(), PixelFormat::RGBA8888);
+
+    archive["/skin.zoz/a.png"] = plainImage(8, 4, kRed).encodePng();
+    headStart(PixelFormat::RGBA8888);
+    textures.removeAll();
+    EXPECT_EQ(textures.addFromArchive("/skin.zoz/a.png")->getSize(), (Size{2, 2}));
+
+    // An entry that is not there gives null without a report: the caller knows what it asked for.
+    textures.prepareFromArchive("/skin.zoz/b.png", {}, read);
+    EXPECT_EQ(textures.addFromArchive("/skin.zoz/b.png"), nullptr);
+    EXPECT_EQ(takeReports(), Journal{});
+}
+
+TEST_F(CacheTest, AFileDecodedAheadIsTakenByItsLoadAndAFailedOneIsReportedAsWithoutIt) {
+    write("a.png", plainImage(8, 4, kRed));
+    write("bad.png", "not a picture");
+    textures.prepare("a.png", PixelFormat::RGBA4444);
+    textures.prepare("bad.png");
+    ASSERT_TRUE(BackgroundWork::waitForAll(30));
+    // Only what was decoded ahead could still show the old picture.
+    write("a.png", plainImage(2, 2, kRed));
+
+    const Ref<Texture> ahead = textures.load("a.png", PixelFormat::RGBA4444);
+    EXPECT_EQ(ahead->getSize(), (Size{8, 4}));
+    EXPECT_EQ(ahead->getFormat(), PixelFormat::RGBA4444);
+    EXPECT_EQ(textures.load("bad.png"), nullptr);
+    EXPECT_EQ(takeReports(), Journal{"missing image: bad.png"});
+
+    // A picture the cache has is not decoded again.
+    textures.prepare("a.png", PixelFormat::RGBA4444);
+    textures.removeUnused();
+    EXPECT_EQ(textures.load("a.png", PixelFormat::RGBA4444), ahead);
 }
 
 TEST_F(CacheTest, ASheetWithAFrameOutsideItsTextureAddsNothing) {

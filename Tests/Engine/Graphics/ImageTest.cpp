@@ -1,5 +1,8 @@
+#include <png.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 
 #include "Graphics/Image.h"
 
@@ -48,6 +51,45 @@ TEST(ImageTest, DecodesPngExactlyAndJpegClosely) {
     EXPECT_EQ(photo->getPixel(39, 19).a, 255);
 }
 
+/// A 2 x 1 PNG of another kind than the package's own: the service's notices may be any.
+Bytes encodePngOfKind(png_uint_32 format, std::initializer_list<std::uint8_t> pixels,
+                      std::initializer_list<std::uint8_t> colourMap = {}) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = 2;
+    png.height = 1;
+    png.format = format;
+    png.colormap_entries = static_cast<png_uint_32>(colourMap.size() / 3);
+    png_alloc_size_t size = 0;
+    png_image_write_to_memory(&png, nullptr, &size, 0, std::data(pixels), 0, std::data(colourMap));
+    Bytes bytes(size);
+    EXPECT_TRUE(png_image_write_to_memory(&png, bytes.data(), &size, 0, std::data(pixels), 0, std::data(colourMap)));
+    bytes.resize(size);
+    return bytes;
+}
+
+TEST(ImageTest, DecodesGreyColourMappedAndOpaquePngsAsStraightRgba) {
+    struct Case {
+        Bytes png;
+        Rgba left;
+        Rgba right;
+    };
+    const Case cases[] = {
+        {encodePngOfKind(PNG_FORMAT_GRAY, {0, 200}), {0, 0, 0, 255}, {200, 200, 200, 255}},
+        {encodePngOfKind(PNG_FORMAT_GA, {100, 0, 50, 128}), {100, 100, 100, 0}, {50, 50, 50, 128}},
+        {encodePngOfKind(PNG_FORMAT_RGB, {10, 20, 30, 40, 50, 60}), {10, 20, 30, 255}, {40, 50, 60, 255}},
+        {encodePngOfKind(PNG_FORMAT_RGB_COLORMAP, {1, 0}, {10, 20, 30, 40, 50, 60}),
+         {40, 50, 60, 255},
+         {10, 20, 30, 255}},
+    };
+    for (const Case& one : cases) {
+        const auto image = Image::decode(one.png);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->getPixel(0, 0), one.left);
+        EXPECT_EQ(image->getPixel(1, 0), one.right);
+    }
+}
+
 TEST(ImageTest, RefusesWhatIsCutShortOrTooLargeAndSurvivesAnyDamage) {
     const Image image = plainImage(64, 64, kRed);
     for (const Bytes& good : {image.encodePng(), encodeJpeg(image)}) {
@@ -88,6 +130,36 @@ TEST(ImageTest, PackingPremultipliesEveryAlphaAndRepeatsTheLastColumnAndRow) {
     EXPECT_EQ(at(3, 1), faint);
     EXPECT_EQ(at(0, 2), (Rgba{0, 0, 0, 0}));
     EXPECT_EQ(at(2, 2), faint);
+}
+
+TEST(ImageTest, PreparingForTheDeviceGivesWhatPackingGivesWhetherInPlaceOrPadded) {
+    Image image = Image::blank(4, 2);
+    const Rgba colours[] = {{200, 100, 50, 255}, {200, 100, 50, 128}, {200, 100, 50, 0}, {255, 255, 255, 1}};
+    for (int i = 0; i < 8; ++i) image.setPixel(i % 4, i / 4, colours[(i + i / 4) % 4]);
+    struct Case {
+        Image picture;
+        PixelFormat format;
+        bool padded;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {image, PixelFormat::RGBA8888, false, 4, 2},
+        {image, PixelFormat::RGBA4444, false, 4, 2},
+        {plainImage(3, 2, {10, 20, 30, 40}), PixelFormat::RGBA8888, true, 4, 2},
+        {plainImage(3, 2, {10, 20, 30, 40}), PixelFormat::RGBA8888, false, 3, 2},
+    };
+    for (const Case& one : cases) {
+        const TexturePixels pixels = TexturePixels::prepare(one.picture, one.format, one.padded);
+        EXPECT_EQ(std::tuple(pixels.imageWidth, pixels.imageHeight, pixels.width, pixels.height, pixels.format),
+                  std::tuple(one.picture.width, one.picture.height, one.width, one.height, one.format));
+        EXPECT_EQ(pixels.bytes, packPixels(one.picture, one.width, one.height, one.format));
+    }
+    // Without pixels, as where nothing is drawn, only the sizes are worked out.
+    const auto header = Image::decodeHeader(plainImage(5, 3, kRed).encodePng());
+    ASSERT_TRUE(header);
+    const TexturePixels sized = TexturePixels::prepare(*header, PixelFormat::RGBA8888, true);
+    EXPECT_EQ(std::tuple(sized.width, sized.height, sized.bytes.empty()), std::tuple(8, 4, true));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "Art/Drawing/Element.h"
 
@@ -14,11 +16,46 @@ constexpr int kMinSide = 16;
 constexpr int kMaxSide = 2048;
 constexpr int kBorder = 1;
 
-bool packInto(std::vector<stbrp_rect>& rects, int width, int height) {
+/// Either way of choosing a place can fit frames that the other cannot: the lowest place first leaves fewer holes
+/// under tall frames, the tightest one fewer beside short ones.
+constexpr int kHeuristics[] = {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight};
+
+using Order = bool (*)(const stbrp_rect&, const stbrp_rect&);
+
+long areaOf(const stbrp_rect& rect) {
+    return long{rect.w} * rect.h;
+}
+
+/// The packer takes the rectangles of one call tallest first. Handed over one by one, they go in these orders too.
+constexpr Order kOrders[] = {
+    nullptr,
+    [](const stbrp_rect& a, const stbrp_rect& b) { return std::pair(a.w, a.h) > std::pair(b.w, b.h); },
+    [](const stbrp_rect& a, const stbrp_rect& b) { return std::pair(areaOf(a), a.h) > std::pair(areaOf(b), b.h); },
+    [](const stbrp_rect& a, const stbrp_rect& b) {
+        return std::tuple(std::max(a.w, a.h), a.w, a.h) > std::tuple(std::max(b.w, b.h), b.w, b.h);
+    },
+};
+
+bool packInOrder(std::vector<stbrp_rect>& rects, int width, int height, int heuristic, Order order) {
     std::vector<stbrp_node> nodes(width);
     stbrp_context context;
     stbrp_init_target(&context, width, height, nodes.data(), width);
-    return stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) != 0;
+    stbrp_setup_heuristic(&context, heuristic);
+    if (!order) return stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) != 0;
+
+    std::vector<stbrp_rect*> sequence;
+    for (stbrp_rect& rect : rects) sequence.push_back(&rect);
+    std::ranges::stable_sort(sequence, [order](const stbrp_rect* a, const stbrp_rect* b) { return order(*a, *b); });
+    return std::ranges::all_of(sequence, [&](stbrp_rect* rect) { return stbrp_pack_rects(&context, rect, 1) != 0; });
+}
+
+bool packInto(std::vector<stbrp_rect>& rects, int width, int height) {
+    for (const Order order : kOrders) {
+        for (const int heuristic : kHeuristics) {
+            if (packInOrder(rects, width, height, heuristic, order)) return true;
+        }
+    }
+    return false;
 }
 
 Image smallestTextureFor(std::vector<stbrp_rect>& rects, const Place& place) {
