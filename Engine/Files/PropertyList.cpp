@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <future>
 #include <limits>
+#include <mutex>
+#include <unordered_map>
 
+#include "Core/BackgroundWork.h"
 #include "Core/Report.h"
 #include "Files/XmlReader.h"
 
@@ -90,11 +94,53 @@ std::optional<PropertyList> PropertyList::parse(ByteView bytes) {
     return readXml(bytes, builder) ? builder.takeRoot() : std::nullopt;
 }
 
-std::optional<PropertyList> PropertyList::load(std::string_view path) {
+namespace {
+
+std::optional<PropertyList> readAndParse(std::string_view path) {
     const auto bytes = readFile(path);
-    auto list = bytes ? parse(*bytes) : std::nullopt;
+    return bytes ? PropertyList::parse(*bytes) : std::nullopt;
+}
+
+using LoadAhead = std::future<std::optional<PropertyList>>;
+
+std::mutex loadsAheadMutex;
+std::unordered_map<std::string, LoadAhead> loadsAhead;
+
+std::optional<LoadAhead> takeLoadAhead(std::string_view path) {
+    const std::lock_guard lock(loadsAheadMutex);
+    const auto found = loadsAhead.find(fullPath(path));
+    if (found == loadsAhead.end()) return std::nullopt;
+    LoadAhead ahead = std::move(found->second);
+    loadsAhead.erase(found);
+    return ahead;
+}
+
+}  // namespace
+
+std::optional<PropertyList> PropertyList::load(std::string_view path) {
+    auto ahead = takeLoadAhead(path);
+    auto list = ahead ? ahead->get() : readAndParse(path);
     if (!list) reportMissing("property list", path);
     return list;
+}
+
+void PropertyList::loadAhead(std::string_view path) {
+    std::string file = fullPath(path);
+    LoadAhead ahead = std::async(std::launch::async, [file, work = BackgroundWork()]() mutable {
+        auto list = readAndParse(file);
+        work.finish();
+        return list;
+    });
+    const std::lock_guard lock(loadsAheadMutex);
+    loadsAhead.insert_or_assign(std::move(file), std::move(ahead));
+}
+
+void PropertyList::forgetLoadsAhead() {
+    std::unordered_map<std::string, LoadAhead> forgotten;
+    {
+        const std::lock_guard lock(loadsAheadMutex);
+        forgotten.swap(loadsAhead);
+    }
 }
 
 std::string PropertyList::asString(std::string_view fallback) const {

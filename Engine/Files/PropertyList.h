@@ -19,6 +19,11 @@ public:
     static std::optional<PropertyList> parse(ByteView bytes);
     /// Reports a file that is missing or damaged.
     static std::optional<PropertyList> load(std::string_view path);
+    /// Reads and parses the file on a thread of its own, for a load that will soon be asked for: that load then takes
+    /// the result, waiting for it if need be, and reports as it would have.
+    static void loadAhead(std::string_view path);
+    /// Drops the loads ahead that nobody asked for, once they are done.
+    static void forgetLoadsAhead();
 
     Type getType() const { return type_; }
     bool isNull() const { return type_ == Type::Null; }

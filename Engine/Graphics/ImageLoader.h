@@ -19,8 +19,9 @@ namespace engine {
 /// drawing thread.
 class ImageLoader {
 public:
-    /// A stage asks for a dozen sheets at once, the largest of which take a tenth of a second each to decode.
-    static constexpr unsigned kMostThreads = 3;
+    /// A boss asks for a dozen sheets at once, the largest of which take a tenth of a second each to decode; with three
+    /// threads the last large one waited for a free thread behind the others.
+    static constexpr unsigned kMostThreads = 4;
 
     ImageLoader();
     /// Runs on the loader thread, so it must hold no counted object.

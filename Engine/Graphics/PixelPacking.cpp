@@ -55,14 +55,25 @@ Bytes packRgba8888(const Image& image, int width, int height) {
     return packed;
 }
 
-/// The common case once more, in place: solid pixels stay as they are.
+/// The common case once more, in place: solid pixels stay as they are, and so do clear black ones, which most of a
+/// sheet is, looked at two at a time.
 void premultiplyInPlace(Bytes& pixels) {
-    for (std::size_t i = 0; i < pixels.size(); i += Image::kChannels) {
-        std::uint8_t* pixel = &pixels[i];
-        if (pixel[3] == 255) continue;
+    constexpr std::ptrdiff_t kPair = 2 * Image::kChannels;
+    const auto premultiplyOne = [](std::uint8_t* pixel) {
+        if (pixel[3] == 255) return;
         const Rgba colour = premultiply({pixel[0], pixel[1], pixel[2], pixel[3]});
         std::memcpy(pixel, &colour, Image::kChannels);
+    };
+    std::uint8_t* pixel = pixels.data();
+    std::uint8_t* const end = pixel + pixels.size();
+    for (; end - pixel >= kPair; pixel += kPair) {
+        std::uint64_t pair = 0;
+        std::memcpy(&pair, pixel, kPair);
+        if (pair == 0 || (pixel[3] == 255 && pixel[7] == 255)) continue;
+        premultiplyOne(pixel);
+        premultiplyOne(pixel + Image::kChannels);
     }
+    for (; pixel < end; pixel += Image::kChannels) premultiplyOne(pixel);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Architect/Widgets/ScaledSprite.h"
 #include "Bench/Bench.h"
@@ -30,14 +31,21 @@ struct Subject {
     Script play;
 };
 
-/// The driver does not wait between frames as a player's screen does, so each one is added at its full length.
+/// The driver does not wait between frames as a player's screen does. A screen shows a frame at its refresh, so each
+/// frame lasts as many whole refreshes as cover what it took, waiting for the loads included, and at least one. Work
+/// that fits in a frame is not counted a second time on top of the frame's length.
 double measureWaitMs(Driver& game, const Script& script) {
-    int frames = 0;
-    game.watchFrames([&](double) { ++frames; });
+    double waited = 0;
+    double frameEnded = 0;
     const Stopwatch stopwatch;
+    game.watchFrames([&](double) {
+        const double now = stopwatch.getSeconds();
+        waited += std::max(1.0, std::ceil((now - frameEnded) / kFrameSeconds)) * kFrameSeconds;
+        frameEnded = now;
+    });
     script(game);
     game.watchFrames({});
-    return (stopwatch.getSeconds() + frames * kFrameSeconds) * 1000;
+    return (waited + stopwatch.getSeconds() - frameEnded) * 1000;
 }
 
 SceneFigures measureSteps(const Subject& subject) {

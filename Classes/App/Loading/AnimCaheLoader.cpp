@@ -3,6 +3,7 @@
 #include "App/GameManager.h"
 #include "App/Loading/Sheets.h"
 #include "Core/Report.h"
+#include "Files/PropertyList.h"
 #include "Graphics/TextureCache.h"
 
 namespace nubbo {
@@ -33,6 +34,8 @@ void AnimCaheLoader::addTextureLoadingThread(const loaderTextureInfo& entry) {
         return;
     }
     ++pending_;
+    // The owner adds the frames once every texture is in, from the list parsed meanwhile.
+    PropertyList::loadAhead(GameManager::getResourceFileName(entry.path));
     const std::string path = sheetTexturePath(entry.path);
     TextureCache::get().loadAsync(path, entry.pixelFormat, [self = Ref(this), path](const Texture* texture) {
         if (!texture) self->missing_ = path;

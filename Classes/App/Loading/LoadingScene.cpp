@@ -10,6 +10,7 @@
 #include "Core/Clock.h"
 #include "DataModule/Progress/ZoChapterWrapper.h"
 #include "DataModule/ZoDataManager.h"
+#include "Files/PropertyList.h"
 #include "Graphics/AnimationCache.h"
 #include "Graphics/SpriteFrameCache.h"
 #include "Graphics/TextureCache.h"
@@ -53,6 +54,7 @@ void LoadingScene::purgeCaches() {
     AnimationCache::get().removeAll();
     SpriteFrameCache::get().removeAll();
     TextureCache::get().removeAll();
+    PropertyList::forgetLoadsAhead();
 }
 
 void LoadingScene::onTransitionFinished() {
@@ -97,6 +99,8 @@ void LoadingScene::addMainLoadingThread(const std::string& sheet) {
     ++pending_;
     sheets_.push_back(sheet);
     const std::string path = sheetTexturePath(sheet);
+    // The frames are added once every texture is in, from the list parsed meanwhile.
+    PropertyList::loadAhead(GameManager::getResourceFileName(sheet));
     TextureCache::get().loadAsync(path, GameManager::get()->getResourcePixelFormat(path),
                                   [scene = Weak(this), path](const Texture* texture) {
                                       if (scene) scene->onMainLoadingThreadDone(texture ? "" : path);

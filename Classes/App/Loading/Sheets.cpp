@@ -2,6 +2,7 @@
 
 #include "App/GameManager.h"
 #include "DataModule/Files/ZoFileIO.h"
+#include "Files/PropertyList.h"
 #include "Graphics/AnimationCache.h"
 #include "Graphics/SpriteFrameCache.h"
 #include "Graphics/TextureCache.h"
@@ -29,6 +30,7 @@ std::string sheetTexturePath(const std::string& plist) {
 }
 
 void prepareSheet(const std::string& plist) {
+    PropertyList::loadAhead(GameManager::getResourceFileName(plist));
     TextureCache::get().prepare(sheetTexturePath(plist),
                                 GameManager::get()->getResourcePixelFormat(GameManager::getResourceFileName(plist)));
 }

@@ -1,3 +1,4 @@
+#include "Core/BackgroundWork.h"
 #include "Engine/ContentTest.h"
 #include "Files/Files.h"
 #include "Files/PropertyList.h"
@@ -80,6 +81,33 @@ TEST_F(FilesTest, DamagedPropertyListsAreReported) {
         EXPECT_FALSE(PropertyList::load("bad.plist")) << content.substr(0, 40);
         EXPECT_EQ(takeReports(), Journal{"missing property list: bad.plist"});
     }
+}
+
+TEST_F(FilesTest, APropertyListLoadedAheadIsWhatLoadingGivesAndIsReportedOnlyWhenAskedFor) {
+    write("one.plist", "<plist><dict><key>a</key><integer>1</integer></dict></plist>");
+    write("bad.plist", "<html/>");
+    PropertyList::loadAhead("one.plist");
+    PropertyList::loadAhead("absent.plist");
+    PropertyList::loadAhead(package / "bad.plist");
+    ASSERT_TRUE(BackgroundWork::waitForAll(10));
+    EXPECT_EQ(takeReports(), Journal{});
+
+    // Each is taken once; a second load reads the file as it is by then.
+    write("one.plist", "<plist><dict><key>a</key><integer>2</integer></dict></plist>");
+    const auto ahead = PropertyList::load("one.plist");
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ((*ahead)["a"].asInt(), 1);
+    EXPECT_EQ((*PropertyList::load(package / "one.plist"))["a"].asInt(), 2);
+    EXPECT_FALSE(PropertyList::load("absent.plist"));
+    EXPECT_EQ(takeReports(), Journal{"missing property list: absent.plist"});
+
+    // What is forgotten is read anew.
+    PropertyList::loadAhead("one.plist");
+    PropertyList::forgetLoadsAhead();
+    write("one.plist", "<plist><dict><key>a</key><integer>3</integer></dict></plist>");
+    EXPECT_EQ((*PropertyList::load("one.plist"))["a"].asInt(), 3);
+    // The damaged one was never asked for, and is never reported.
+    EXPECT_EQ(takeReports(), Journal{});
 }
 
 }  // namespace

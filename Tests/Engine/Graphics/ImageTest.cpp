@@ -136,6 +136,12 @@ TEST(ImageTest, PreparingForTheDeviceGivesWhatPackingGivesWhetherInPlaceOrPadded
     Image image = Image::blank(4, 2);
     const Rgba colours[] = {{200, 100, 50, 255}, {200, 100, 50, 128}, {200, 100, 50, 0}, {255, 255, 255, 1}};
     for (int i = 0; i < 8; ++i) image.setPixel(i % 4, i / 4, colours[(i + i / 4) % 4]);
+    // Pixels in place are looked at in pairs: each kind of pixel beside each other, and an odd one at the end.
+    Image mixed = Image::blank(3, 3);
+    const Rgba mixes[] = {{0, 0, 0, 0}, {200, 100, 50, 128}, {200, 100, 50, 255},
+                          {9, 9, 9, 0}, {200, 100, 50, 1},   {1, 2, 3, 255},
+                          {0, 0, 0, 0}, {4, 5, 6, 255},      {200, 100, 50, 128}};
+    for (int i = 0; i < 9; ++i) mixed.setPixel(i % 3, i / 3, mixes[i]);
     struct Case {
         Image picture;
         PixelFormat format;
@@ -144,6 +150,7 @@ TEST(ImageTest, PreparingForTheDeviceGivesWhatPackingGivesWhetherInPlaceOrPadded
         int height;
     };
     const Case cases[] = {
+        {mixed, PixelFormat::RGBA8888, false, 3, 3},
         {image, PixelFormat::RGBA8888, false, 4, 2},
         {image, PixelFormat::RGBA4444, false, 4, 2},
         {plainImage(3, 2, {10, 20, 30, 40}), PixelFormat::RGBA8888, true, 4, 2},
