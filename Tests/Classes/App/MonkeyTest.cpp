@@ -97,8 +97,8 @@ protected:
     bool shows(const std::string& frame) const { return std::ranges::count(game->frames(), frame) > 0; }
 
     /// As a player who wants out: taps a stage's loading prompt, answers the frontmost dialog, quits a stage from its
-    /// pause or its end, starts the endless mode's run so as to pause it, follows the guided visit to the shop where it
-    /// lies over every dialog, or presses back.
+    /// pause or its end, starts the endless mode's run or closes a tutorial card so as to pause, follows the guided
+    /// visit to the shop where it lies over every dialog, or presses back.
     bool leave(SceneState from) {
         bool quitting = false;
         for (int tries = 0; tries < kTriesToLeave && game->scene() == from; ++tries) {
@@ -138,8 +138,8 @@ protected:
     /// other answer lies in the same dialog: no dialog's panel is drawn between the two.
     static Button frontmostButton(const std::vector<std::string>& frames, bool quitting) {
         Button chosen;
-        for (const char* frame : {"Continue.png", "profile_skip.png", "Play_challenge.png", "Quit.png", "Quit_C.png",
-                                  "Ok.png", "Cancel.png", "X.png"}) {
+        for (const char* frame : {"Continue.png", "profile_skip.png", "Play_challenge.png", "Play_tutorial.png",
+                                  "Quit.png", "Quit_C.png", "Ok.png", "Cancel.png", "X.png"}) {
             const auto at = lastDrawn(frames, frame);
             if (at && (chosen.frame.empty() || *at > chosen.drawn)) chosen = {frame, *at};
         }
