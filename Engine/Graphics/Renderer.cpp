@@ -15,12 +15,6 @@ namespace {
 constexpr std::size_t kBatchesLookedBack = 16;
 constexpr std::size_t kQuadsCompared = 64;
 
-/// Whether a parallelogram reaches into 0 to `limit` along one axis, given a corner and its two sides along that axis.
-bool reachesInto(float limit, float corner, float sideA, float sideB) {
-    return corner + std::max(sideA, 0.0f) + std::max(sideB, 0.0f) > 0 &&
-           corner + std::min(sideA, 0.0f) + std::min(sideB, 0.0f) < limit;
-}
-
 }  // namespace
 
 void Renderer::beginFrame(Size window) {
@@ -41,13 +35,12 @@ void Renderer::drawQuad(const Texture* texture, const Rect& textureRect, const R
     const Vec2 corner = toWindow.apply({localRect.x, localRect.y});
     const Vec2 across = Vec2{toWindow.a, toWindow.b} * localRect.width;
     const Vec2 up = Vec2{toWindow.c, toWindow.d} * localRect.height;
-    if (!reachesInto(window_.width, corner.x, across.x, up.x) || !reachesInto(window_.height, corner.y, across.y, up.y))
-        return;
-
     const Box box{corner.x + std::min(across.x, 0.0f) + std::min(up.x, 0.0f),
                   corner.y + std::min(across.y, 0.0f) + std::min(up.y, 0.0f),
                   corner.x + std::max(across.x, 0.0f) + std::max(up.x, 0.0f),
                   corner.y + std::max(across.y, 0.0f) + std::max(up.y, 0.0f)};
+    // A quad wholly outside the window is dropped; its bounds are the ones batching compares.
+    if (!(box.right > 0 && box.left < window_.width && box.top > 0 && box.bottom < window_.height)) return;
     Batch* batch = findBatch(texture, blend, box);
     if (!batch) batch = &startBatch(texture, blend);
 

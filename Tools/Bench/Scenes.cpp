@@ -29,7 +29,15 @@ struct Subject {
     std::string name;
     Script enter;
     Script play;
+    /// Where a player stands before entering, outside the time measured.
+    Script before = [](Driver&) {};
 };
+
+/// A player enters a stage from the stage selection, whose screen is already in. Without it the driver would first
+/// build, and at once drop, a loading screen for the selection, which no player waits for.
+void standOnSelection(Driver& game) {
+    game.screen(SCENE_SELECT);
+}
 
 /// The driver does not wait between frames as a player's screen does. A screen shows a frame at its refresh, so each
 /// frame lasts as many whole refreshes as cover what it took, waiting for the loads included, and at least one. Work
@@ -85,6 +93,7 @@ std::vector<HeldTexture> listHeldTextures() {
 void measureLoading(const Subject& subject, SceneFigures& figures) {
     Driver game({.picture = true});
     game.prepare();
+    subject.before(game);
     figures.loadMs = measureWaitMs(game, subject.enter);
     game.watchFrames([&](double) {
         const double held = toMiB(Texture::getTotalBytes());
@@ -126,7 +135,8 @@ void runEndless(Driver& game, int seconds) {
 Subject stageSubject(StageNumber number) {
     return {format("stage %d-%02d", number.chapter, number.stage),
             [number](Driver& game) { game.stage(number.chapter, number.stage); },
-            [number](Driver& game) { replay(game, loadRoutes(routeFile(number.chapter, number.stage)).best); }};
+            [number](Driver& game) { replay(game, loadRoutes(routeFile(number.chapter, number.stage)).best); },
+            standOnSelection};
 }
 
 Subject findBusiestStage() {
@@ -165,7 +175,7 @@ std::vector<SceneFigures> measureScenes() {
     };
     for (int chapter = 1; chapter <= bake::maps::kChapters; ++chapter) {
         subjects.push_back({format("boss %d", chapter), [chapter](Driver& game) { game.stage(chapter, Driver::kBoss); },
-                            [chapter](Driver& game) { playFight(game, *makeBossPlayer(chapter)); }});
+                            [chapter](Driver& game) { playFight(game, *makeBossPlayer(chapter)); }, standOnSelection});
     }
 
     std::vector<SceneFigures> all;

@@ -129,6 +129,38 @@ TEST_F(DrawingTest, TenThousandSpritesOfOneSheetAreOneDrawCall) {
     EXPECT_EQ(pixelAt(951, 1), kRed);
 }
 
+TEST_F(DrawingTest, OnlyQuadsThatReachIntoTheWindowAreKept) {
+    const auto texture = Texture::fromImage("plain", plainImage(8, 8, kRed));
+    const Rect source{0, 0, 8, 8};
+    const Rect local{0, 0, 10, 10};
+    const Transform turned{0, 1, -1, 0};  // a quarter turn: the quad lies to the left of its corner
+    struct Case {
+        const char* what;
+        Transform toWindow;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"inside", {1, 0, 0, 1, 50, 20}, true},
+        {"overlapping the left edge", {1, 0, 0, 1, -9.5f, 20}, true},
+        {"touching the left edge from outside", {1, 0, 0, 1, -10, 20}, false},
+        {"touching the right edge from outside", {1, 0, 0, 1, 100, 20}, false},
+        {"overlapping the top", {1, 0, 0, 1, 50, 49.5f}, true},
+        {"touching the top from outside", {1, 0, 0, 1, 50, 50}, false},
+        {"below", {1, 0, 0, 1, 50, -30}, false},
+        {"mirrored back into the window", {-1, 0, 0, 1, 5, 20}, true},
+        {"mirrored out of it", {-1, 0, 0, 1, 0, 20}, false},
+        {"turned, with its corner beyond the right edge", {turned.a, turned.b, turned.c, turned.d, 105, 20}, true},
+        {"turned wholly past the left edge", {turned.a, turned.b, turned.c, turned.d, 0, 20}, false},
+    };
+    Renderer quads;
+    for (const Case& test : cases) {
+        quads.beginFrame({100, 50});
+        quads.drawQuad(texture.get(), source, local, test.toWindow, {});
+        quads.endFrame();
+        EXPECT_EQ(quads.getQuadCount(), test.kept ? 1 : 0) << test.what;
+    }
+}
+
 TEST_F(DrawingTest, RowsOfCardsAndIconsShareTheirDrawCallsWhereNothingOverlaps) {
     const auto card = Texture::fromImage("card", plainImage(40, 10, kRed));
     const auto icon = Texture::fromImage("icon", plainImage(10, 10, kBlue));
