@@ -67,6 +67,15 @@ protected:
         game->wait(0.6);
     }
     void tapStage(int stage) { game->tap(180 + 120 * (stage % 6), 423 - 123 * (stage / 6)); }
+    /// With the first chapter cleared, the player pays for the second, and the spend goes out unanswered yet.
+    void sendPaymentForTheSecondChapter() {
+        start();
+        clear(0, kBoss);
+        enter();
+        next();
+        game->tapFrame("Unlock.png");
+        game->tapFrame("Ok.png");
+    }
     void buy() {
         game->tapFrame("Unlock.png");
         game->tapFrame("Ok.png");
@@ -225,12 +234,7 @@ TEST_F(SelectTest, CoinsOpenAChapterAndARefusalLeavesItLocked) {
 }
 
 TEST_F(SelectTest, AChapterPaidForJustBeforeAKillOpensOnTheNextVisit) {
-    start();
-    clear(0, kBoss);
-    enter();
-    next();
-    game->tapFrame("Unlock.png");
-    game->tapFrame("Ok.png");
+    sendPaymentForTheSecondChapter();
     ASSERT_FALSE(ZoNetworkManager::get()->isIdle()) << "the spend is on its way";
     game->killBeforeAnswers();
 
@@ -255,12 +259,7 @@ TEST_F(SelectTest, AChapterPaidForJustBeforeAKillOpensOnTheNextVisit) {
 }
 
 TEST_F(SelectTest, ALeftOverSpendWaitsForTheServiceAndARefusalDropsIt) {
-    start();
-    clear(0, kBoss);
-    enter();
-    next();
-    game->tapFrame("Unlock.png");
-    game->tapFrame("Ok.png");
+    sendPaymentForTheSecondChapter();
     game->killBeforeAnswers();
     // A new launch that goes straight to the selection, where a left-over spend is sent again.
     const auto comeBack = [this] {
