@@ -1,7 +1,6 @@
 #include "Menu/Achievements/AchieveScene.h"
 
 #include "App/Analytics.h"
-#include "App/GameManager.h"
 #include "App/Loading/Sheets.h"
 #include "App/Logger.h"
 #include "App/PlatformHelper.h"
@@ -39,8 +38,7 @@ void AchieveScene::makeAnimationCacheWithLoadedTexture() {
 
 AchieveScene::AchieveScene() {
     addBackground(kBackground);
-    addSprite(GameManager::get()->isKorean() ? "Achievement_title_kor.png" : "Achievement_title.png", {202, 573},
-              kFrontZ);
+    addSprite("Achievement_title.png", {202, 573}, kFrontZ);
     addSprite("Achievement_cup.png", {451, 563}, kFrontZ);
     addSprite("Achievement_characters.png", {666, 552}, kFrontZ);
     addSprite("Achievement_list_back.png", {480, 314});

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "App/Analytics.h"
-#include "App/GameManager.h"
 #include "App/Loading/Sheets.h"
 #include "App/PlatformHelper.h"
 #include "DataModule/Files/ZoFileIO.h"
@@ -48,7 +47,7 @@ NoticeScene::NoticeScene() {
     loadNoticeList();
 
     addBackground(kBackground);
-    addSprite(GameManager::get()->isKorean() ? "Notice_title_kor.png" : "Notice_title.png", {129, 573}, kFrontZ);
+    addSprite("Notice_title.png", {129, 573}, kFrontZ);
     addSprite("Notice_nubbo.png", {409, 549}, kFrontZ);
     addSprite("Notice_list_back.png", {480, 317});
 

@@ -2,6 +2,7 @@
 #include "Core/Format.h"
 #include "DataModule/Achievements/ZoAchieveWrapper.h"
 #include "DataModule/Files/ZoFileIO.h"
+#include "Files/PropertyList.h"
 #include "Network/ZoNetworkManager.h"
 
 namespace nubbo {
@@ -145,6 +146,38 @@ TEST_F(AchieveTest, TheFirstSuccessfulPostOfEachVisitPays) {
     game->relaunch();
     game->prepare();
     EXPECT_EQ(menu::progress().getTotalCandyCount(), 400);
+}
+
+/// The boards' titles are pictures that both languages share: nothing on them needs translating.
+class BoardTitleTest : public MenuTest, public WithParamInterface<Language> {};
+
+TEST_P(BoardTitleTest, EachBoardShowsTheSameTitleInEitherLanguage) {
+    // One language runs on the half-size art.
+    const bool korean = GetParam() == Language::Korean;
+    launch({.size = korean ? Size{800, 480} : Size{960, 640}, .language = GetParam()});
+    game->prepare();
+    for (const auto& [scene, title] :
+         {std::pair{SCENE_NOTICE, "Notice_title.png"}, std::pair{SCENE_ACHIEVE, "Achievement_title.png"}}) {
+        game->screen(scene);
+        EXPECT_EQ(count(title), 1) << title;
+        EXPECT_THAT(game->frames(), Each(Not(HasSubstr("_kor")))) << title;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BoardTitleTest, Values(Language::English, Language::Korean));
+
+TEST(BoardArtTest, TheSheetsHoldNoTitleThatOnlyOneLanguageShows) {
+    for (const std::string sheet : {"Notice/Nubbo_kit_notice", "Achievement/Nubbo_kit_achievement"}) {
+        for (const std::string size : {"", "_3GS"}) {
+            const std::optional<PropertyList> list =
+                PropertyList::load(tools::packageDir() + "/" + sheet + size + ".plist");
+            ASSERT_TRUE(list) << sheet << size;
+            ASSERT_FALSE((*list)["frames"].getItems().empty()) << sheet << size;
+            for (const PropertyList& frame : (*list)["frames"].getItems()) {
+                EXPECT_THAT(frame.getKey(), Not(HasSubstr("_kor"))) << sheet << size;
+            }
+        }
+    }
 }
 
 }  // namespace
