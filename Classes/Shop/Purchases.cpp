@@ -25,7 +25,8 @@ void deliver(const CoinSpend& spend) {
             shop::catalogue().onBuySuccess(*entry);
             if (isHatchShopID(entry->getShopID())) {
                 const HatchOutcome outcome = drawHatch(*entry);
-                shop::inventory().storeNewItemInInven(outcome.itemID, outcome.getCount(), false);
+                if (!outcome.isNothing())
+                    shop::inventory().storeNewItemInInven(outcome.itemID, outcome.getCount(), false);
             }
             playWithUpgrade(shop::getFirstItemID(*entry));
             trackPurchase(*entry);
