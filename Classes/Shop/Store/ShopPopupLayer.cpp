@@ -58,7 +58,7 @@ void ShopPopupLayer::onBuySuccess() {
         playSound(soundKey::system_shop);
         return;
     }
-    trackPurchase(*entry_);
+    trackPurchase(*entry_, Seller::ShopPage);
     const int id = shop::getFirstItemID(*entry_);
     if (isHatchShopID(entry_->getShopID())) {
         owner_->makeHatch(*entry_);

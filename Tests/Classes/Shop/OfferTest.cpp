@@ -1,5 +1,6 @@
 // Offers as the shop page shows and sells them. One without items is made in place, as the catalogue's reader drops
 // such rows; the screens still must neither sell it, nor put it on sale, nor hatch anything from it.
+// And what each purchase tells analytics.
 #include "Architect/CCScrollLayerButton.h"
 #include "Classes/Shop/ShopTest.h"
 #include "Network/ZoNetworkManager.h"
@@ -18,6 +19,9 @@ using testing::IsEmpty;
 constexpr int kMagnets = 1;
 constexpr int kCandyLock = 13;
 constexpr int kLuckyEgg = 3281;
+
+// Sold only during a stage; item 610 is defined as a mini-shop good.
+constexpr char kKit[] = R"({"name": "Kit", "shopID": 40, "itemID": 610, "count": 50, "buyType": 20, "buyPrice": 5})";
 
 class Offer : public ShopTest {
 protected:
@@ -128,6 +132,39 @@ TEST_F(Offer, OneWithoutItemsThatIsPaidForIsToldAsBoughtAndHatchesNothing) {
     EXPECT_EQ(drawHatch(egg).itemID, ITEM_ID_NONE);
     EXPECT_THAT(changesSince(before), IsEmpty());
     EXPECT_FALSE(tracked("hatch"));
+}
+
+TEST_F(Offer, APurchaseTellsAnalyticsItsKindOnlyForTheShopsOwnKinds) {
+    launch({}, kKit);
+    enter(10000);
+    game->java().forgetCalls();
+    const struct {
+        Vec2 tab;
+        const char* row;
+        const char* message;
+    } purchases[] = {
+        {kUtilTab, "Magnets", "MessageBuyOk"},
+        {kUpgradeTab, "Tank 2", "MessageBuyOk"},
+        {kCandyTab, "Pouch", "MessageBuyCandySuccess"},
+    };
+    for (const auto& [tab, row, message] : purchases) {
+        SCOPED_TRACE(row);
+        buy(tab, row);
+        confirmMessage(message);
+        settle();
+    }
+    // Not in any tab, but the popup can be shown one.
+    ASSERT_EQ(shop::catalogue().getMiniShopItems().size(), 1u);
+    const Belongings before = belongings();
+    scene().showShopPopupLayer(shop::catalogue().getMiniShopItems().front().get());
+    game->tapFrame("Ok.png");
+    confirmMessage("MessageBuyCandySuccess");
+    settle();
+    EXPECT_EQ(changesSince(before), (Belongings{{"candy", 45}}));
+
+    buy(kSkinTab, "Candy skin");
+    confirmMessage("MessageBuyOk_Skin");
+    EXPECT_EQ(trackedPurchases(), (std::vector<std::string>{"util", "upg", "coin", "skin"}));
 }
 
 }  // namespace
