@@ -11,6 +11,7 @@
 namespace nubbo {
 namespace {
 
+/// What analytics calls each kind of good. The shop page sells the first four; the mini shop also its own.
 constexpr std::pair<ItemType, const char*> kAnalyticsNames[] = {
     {ITEM_TYPE_UTIL, "util"}, {ITEM_TYPE_UPGRADE, "upg"},       {ITEM_TYPE_SKIN, "skin"},
     {ITEM_TYPE_COIN, "coin"}, {ITEM_TYPE_MINISHOP, "minishop"},
@@ -25,10 +26,12 @@ void deliver(const CoinSpend& spend) {
             shop::catalogue().onBuySuccess(*entry);
             if (isHatchShopID(entry->getShopID())) {
                 const HatchOutcome outcome = drawHatch(*entry);
-                shop::inventory().storeNewItemInInven(outcome.itemID, outcome.getCount(), false);
+                if (!outcome.isNothing())
+                    shop::inventory().storeNewItemInInven(outcome.itemID, outcome.getCount(), false);
             }
             playWithUpgrade(shop::getFirstItemID(*entry));
-            trackPurchase(*entry);
+            // The spend may have been the mini shop's, and its kind of good is sold nowhere else.
+            trackPurchase(*entry, Seller::MiniShop);
             return;
         }
         case CoinSpend::Kind::EntryUnlock:
@@ -63,10 +66,11 @@ const char* getRefusalMessageKey(ItemResult result) {
     }
 }
 
-void trackPurchase(const ZoItemShop& entry) {
+void trackPurchase(const ZoItemShop& entry, Seller seller) {
     if (entry.getItemIDs().empty()) return;
     const ItemType bought =
         ZoDataManager::get()->getItemReferenceWrapper()->getTypeIDFromItemID(entry.getItemIDs().front());
+    if (bought == ITEM_TYPE_MINISHOP && seller != Seller::MiniShop) return;
     for (const auto& [type, name] : kAnalyticsNames) {
         if (type == bought) Analytics::trackEvent("buy", name, format("shopID_%d", entry.getShopID()));
     }

@@ -15,8 +15,10 @@ std::string getPriceText(const ZoItemShop& entry, bool onSale);
 /// The message that explains why a purchase was refused.
 const char* getRefusalMessageKey(ItemResult result);
 
+/// Who sold it: each tells analytics of its own kinds of goods only.
+enum class Seller { ShopPage, MiniShop };
 /// Tells analytics of a completed purchase.
-void trackPurchase(const ZoItemShop& entry);
+void trackPurchase(const ZoItemShop& entry, Seller seller);
 
 /// A form's new level is the one played with from now on.
 void playWithUpgrade(int id);

@@ -33,6 +33,10 @@ constexpr bool isSkin(int itemID) {
 
 // What an entry of the catalogue is to this player.
 
+/// Whether it delivers anything. One that does not is listed as a bare row, and there is nothing to buy in it.
+inline bool hasItems(const ZoItemShop& entry) {
+    return !entry.getItemIDs().empty();
+}
 int getFirstItemID(const ZoItemShop& entry);
 /// It sells skins, and the player has all of them.
 bool isOwned(const ZoItemShop& entry);

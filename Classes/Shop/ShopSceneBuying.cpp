@@ -22,9 +22,10 @@ constexpr std::size_t kSaleDrawsPerEntry = 3;
 
 enum Question { kUnlockQuestion = 0, kRetryBalanceQuestion = 2 };
 
+// An entry without items sells nothing, and a sale of it would leave the visit without a real one.
 bool mayGoOnSale(const ZoItemShop& entry) {
     const auto isOwnedSkin = [](int id) { return id >= ITEM_SKIN_BASE && shop::inventory().isOwnItem(id); };
-    return entry.getSalePrice() > -1 && !entry.isHidden() && !shop::isLocked(entry) &&
+    return entry.getSalePrice() > -1 && !entry.isHidden() && shop::hasItems(entry) && !shop::isLocked(entry) &&
            std::ranges::none_of(entry.getItemIDs(), isOwnedSkin);
 }
 
@@ -60,7 +61,8 @@ void ShopScene::showShopPopupLayer(ZoItemShop* entry) {
 
 void ShopScene::makeHatch(const ZoItemShop& entry) {
     hatchOutcome_ = drawHatch(entry);
-    shop::inventory().storeNewItemInInven(hatchOutcome_.itemID, hatchOutcome_.getCount(), false);
+    if (!hatchOutcome_.isNothing())
+        shop::inventory().storeNewItemInInven(hatchOutcome_.itemID, hatchOutcome_.getCount(), false);
 }
 
 void ShopScene::showHatchLayer(const ZoItemShop& entry) {

@@ -24,6 +24,8 @@ int drawConsolation() {
 HatchOutcome drawHatch(const ZoItemShop& entry) {
     srand48(static_cast<long>(currentSeconds()));
     const bool hatched = lrand48() % 1000 < entry.getTag();
+    // An egg with no item holds neither its skin nor a consolation.
+    if (!shop::hasItems(entry)) return {};
     Analytics::trackEvent("hatch", hatched ? "hatch_success" : "hatch_fail", format("shopID_%d", entry.getShopID()));
     if (!hatched) return {drawConsolation()};
 

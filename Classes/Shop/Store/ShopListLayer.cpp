@@ -24,8 +24,9 @@ const ZoShop::Entries& getEntries(ShopTabId tab) {
     }
 }
 
-/// Of an upgrade's steps only the next is listed, or the last once all are bought.
+/// Of an upgrade's steps only the next is listed, or the last once all are bought. What has no item is no step.
 bool isCurrentStep(const ZoItemShop& entry) {
+    if (!shop::hasItems(entry)) return false;
     const int id = shop::getFirstItemID(entry);
     const int bought = shop::inventory().getUpgradeLevel(id);
     switch (id) {
@@ -41,8 +42,8 @@ bool isCurrentStep(const ZoItemShop& entry) {
     }
 }
 
-bool isListed(const ZoItemShop& entry) {
-    return entry.getShopID() != -1 && !entry.isHidden() && isCurrentStep(entry);
+bool isListed(const ZoItemShop& entry, ShopTabId tab) {
+    return entry.getShopID() != -1 && !entry.isHidden() && (tab != SHOP_TAB_UPGRADE || isCurrentStep(entry));
 }
 
 }  // namespace
@@ -62,10 +63,12 @@ void ShopListLayer::makeShopList(ShopTabId tab) {
         if (gift != entries.end() && shop::isForSale(**gift) && !showsLock(**gift))
             tutorialRow_ = makeShopListItem(*gift);
     }
-    const auto isSale = [this](const Ref<ZoItemShop>& entry) { return scene_->isOnSale(*entry) && isListed(*entry); };
+    const auto isSale = [this, tab](const Ref<ZoItemShop>& entry) {
+        return scene_->isOnSale(*entry) && isListed(*entry, tab);
+    };
     if (const auto sale = std::ranges::find_if(entries, isSale); sale != entries.end()) makeShopListItem(*sale);
     for (const Ref<ZoItemShop>& entry : entries) {
-        if (isListed(*entry)) makeShopListItem(entry);
+        if (isListed(*entry, tab)) makeShopListItem(entry);
     }
 
     const auto& rows = getAllListItems();

@@ -22,6 +22,8 @@ void ShopPopupLayer::Initialize(ShopScene* owner, ZoItemShop* entry) {
     addSprite("Popup_01_4.png", {480, 353});
     ScaledMenu* okMenu = addButton({"Ok.png", "Ok_push.png", "Ok_inact.png"}, {371, 188}, [this] { okSelector(); });
     okMenu->getItem()->setEnabled(shop::isForSale(*entry));
+    // With nothing to show there is nothing to decline either; the back key closes it.
+    if (!shop::hasItems(*entry)) return;
     cancelMenu_ = addButton({"Cancel.png", "Cancel_push.png"}, {589, 188}, [this] { cancelSelector(); });
     addText(entry->getName(), {480, 544}, {.size = 36, .box = {432, 50}});
     addText(entry->getDescription(), {480, 309}, {.size = 27, .box = {392, 138}});
@@ -32,14 +34,14 @@ void ShopPopupLayer::onEnter() {
     ConfirmLayer::onEnter();
     if (!isShopTutorialRunning()) return;
     showTutorialStep(*owner_, ShopTutorialStep::ConfirmPurchase);
-    cancelMenu_->setTouchEnabled(false);
+    if (cancelMenu_) cancelMenu_->setTouchEnabled(false);
 }
 
 void ShopPopupLayer::okSelector() {
     if (isShopTutorialRunning()) {
         hideTutorialStep(*owner_);
         // If the service does not answer, the popup stays, and this is the only way on.
-        cancelMenu_->setTouchEnabled(true);
+        if (cancelMenu_) cancelMenu_->setTouchEnabled(true);
     }
     const ItemResult result = shop::catalogue().buy(entry_.get(), this, owner_->isOnSale(*entry_));
     if (result == ITEM_RESULT_OK) {
@@ -50,7 +52,13 @@ void ShopPopupLayer::okSelector() {
 }
 
 void ShopPopupLayer::onBuySuccess() {
-    trackPurchase(*entry_);
+    // Nothing came, so nothing is new in the bag, counted or saved.
+    if (!shop::hasItems(*entry_)) {
+        tell("MessageBuyOk", kBoughtForCounter);
+        playSound(soundKey::system_shop);
+        return;
+    }
+    trackPurchase(*entry_, Seller::ShopPage);
     const int id = shop::getFirstItemID(*entry_);
     if (isHatchShopID(entry_->getShopID())) {
         owner_->makeHatch(*entry_);

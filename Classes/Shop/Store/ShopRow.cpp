@@ -56,6 +56,7 @@ Ref<CCScrollLayerButton> makeShopRow(const ZoItemShop& entry, bool onSale, CCScr
     const ButtonFrames frames = onSale ? ButtonFrames{"Store_Item_list_sale.png", "Store_Item_list_sale_push.png"}
                                        : ButtonFrames{"Store_Item_list.png", "Store_Item_list_push.png"};
     const auto button = CCScrollLayerButton::buttonWithFrameName(frames, std::move(onTap));
+    if (!shop::hasItems(entry)) return button;
     Widgets row = inside(button.get());
     if (!entry.getShopIconFile().empty()) addIcon(row, entry);
     if (!entry.getName().empty()) addNameAndCondition(row, entry);

@@ -46,7 +46,7 @@ constexpr char kRows[] = R"(
 constexpr int kSkins[] = {201, 202, 203, 204, 228, 229};
 
 std::string makeDefinitions() {
-    std::string rows = R"({"itemID": 601, "typeID": 113})";
+    std::string rows = R"({"itemID": 601, "typeID": 113}, {"itemID": 610, "typeID": 114})";
     for (int id = ITEM_HASTE; id <= ITEM_REPAIR_LAST; ++id)
         rows += format(R"(,{"itemID": %d, "typeID": 110, "invenIconFile": "Item_magnet.png"})", id);
     for (int id = ITEM_TANK_LV2; id <= ITEM_HP; ++id) rows += format(R"(,{"itemID": %d, "typeID": 111})", id);

@@ -135,7 +135,7 @@ void MiniShopLayer::onBuySuccess() {
 
     tell("MessageBuyOk");
     updateLabels();
-    trackPurchase(*std::exchange(pendingEntry_, nullptr));
+    trackPurchase(*std::exchange(pendingEntry_, nullptr), Seller::MiniShop);
     playSound(soundKey::system_shop);
 }
 

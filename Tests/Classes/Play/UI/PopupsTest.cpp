@@ -175,6 +175,11 @@ TEST_F(PlayPopups, WithoutAKitTheMiniShopSellsSomeForCandyBoughtWithCoins) {
     const int candies = progress().getTotalCandyCount();
     EXPECT_GT(kits, 0);
     EXPECT_GT(candies, 0);
+    std::vector<std::string> kinds;
+    for (const auto& call : game_->java().callsTo("trackEvent")) {
+        if (call.at(0) == "buy") kinds.push_back(call.at(1));
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{"minishop", "minishop"})) << "of the two purchases made";
 
     game_->tapFrame("X.png");
     EXPECT_THAT(game_->texts(), Contains("00" + std::to_string(kits)));
