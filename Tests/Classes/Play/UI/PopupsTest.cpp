@@ -106,10 +106,14 @@ TEST_F(PlayPopups, TheStarsThatAClearEarnsStayOnItsCardWhenTheStarFrameGoes) {
         // Past the finale, which waits for the bar to be full.
         game_->wait(2);
         ASSERT_EQ(stars(), earned);
+        EXPECT_EQ(std::ranges::count(game_->frames(), "Perfect.png"), earned == 3 ? 1 : 0);
 
         game_->tap(480, 600);
-        EXPECT_THAT(game_->frames(), Not(Contains("Record_star_back.png")));
-        EXPECT_THAT(game_->frames(), Not(Contains("Record_star_bottom.png")));
+        // The frame goes with its finale; only the stars stay.
+        for (const char* part : {"Record_star_back.png", "Record_star_bottom.png", "Record_star_mask.png",
+                                 "Perfect.png", "New_star_", "Star_perfect_"}) {
+            EXPECT_THAT(game_->frames(), Not(Contains(testing::StartsWith(part))));
+        }
         EXPECT_EQ(stars(), earned);
         game_->wait(3);
         EXPECT_EQ(stars(), earned);
