@@ -31,7 +31,7 @@ constexpr AnimationRow kAnimations[] = {
     {"ANIM_GAMEOVER_VISIT", "Visit_%02d.png", 14, 0.05f},
     {"ANIM_CLEAR_POST", "Post_%02d.png", 14, 0.05f},
     {"ANIM_CLEAR_SKIN_BONUS", "Record_skin_bonus_%02d.png", 27, 0.05f},
-    {"ANIM_CLEAR_STAR_EFFECT", "Record_star_effect_%02d.png", 14, 0.05f},
+    {"ANIM_CLEAR_STAR_EFFECT", "Record_star_effect_%02d.png", 9, 0.05f},
     {"ANIM_CLEAR_DAILY_BONUS", "Record_daily_coin_%02d.png", 27, 0.05f},
 };
 
