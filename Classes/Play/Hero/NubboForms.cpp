@@ -120,14 +120,15 @@ float Nubbo::getActionItemCooltime(itemState form) const {
     }
 }
 
-// The form outlasts its number by a second, during which nothing shows.
+// The label shows the time before this tick takes a second off, so that the first number stays up for two seconds,
+// every later one for one, and the last goes as the form ends: the form outlasts its number by a second.
 void Nubbo::actionItemDurationTimer() {
-    if (form_.actionItemTime <= 0) {
-        unschedule(&Nubbo::actionItemCoolTimer);
-        return changeItemState(ITEM_STATE_NORMAL);
-    }
-    form_.actionItemTime -= 1;
     updateDurationLabel();
+    const bool over = form_.actionItemTime <= 0;
+    form_.actionItemTime -= 1;
+    if (!over) return;
+    unschedule(&Nubbo::actionItemCoolTimer);
+    changeItemState(ITEM_STATE_NORMAL);
 }
 
 void Nubbo::updateDurationLabel() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "App/GameManager.h"
 #include "Architect/Event.h"
@@ -63,8 +64,10 @@ private:
     ScaledSprite* glow_ = nullptr;
     ScaledBMLabel* resultLabel_ = nullptr;
     int shownScore_ = 0;
-    /// While it shows. The finale plays on it.
+    /// While it shows.
     StarBar* stars_ = nullptr;
+    /// The finale's stamps and sparkles, which go with the star bar.
+    std::vector<Node*> starFrameParts_;
     bool finaleDone_ = false;
     /// By SNSType. They show for as long as a post earns candies.
     std::array<ScaledSprite*, 2> rewardBadges_{};

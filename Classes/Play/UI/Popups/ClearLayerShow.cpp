@@ -14,8 +14,10 @@ constexpr float kBeat = 0.3f;
 constexpr float kShake = 12;
 constexpr int kStampZ = 4;
 constexpr int kStarsZ = 5;
-/// On the star bar.
-constexpr int kFinaleZ = 8;
+/// Over the star bar; the bursts of the stars that were won outlast it.
+constexpr int kWonStarZ = 7;
+constexpr int kPerfectStarZ = 8;
+constexpr int kFinaleZ = 9;
 
 /// Only the highest that the player has reached is given.
 constexpr std::pair<int, AchievementId> kStarAchievements[] = {
@@ -68,18 +70,21 @@ void ClearLayer::finishCounting() {
 }
 
 void ClearLayer::showStars() {
-    stars_ = addChild(make<StarBar>(result_.grade, [this] { onStarsFull(); }), kStarsZ);
+    stars_ = addChild(make<StarBar>(result_.grade, *this, kWonStarZ, [this] { onStarsFull(); }), kStarsZ);
 }
 
 void ClearLayer::onStarsFull() {
-    if (result_.grade >= kPerfectGrade) stars_->addAnimation("ANIM_PERFECT_STAR", {480, 333}, kFinaleZ);
+    if (result_.grade >= kPerfectGrade) {
+        starFrameParts_.push_back(addAnimation("ANIM_PERFECT_STAR", {480, 333}, kPerfectStarZ));
+    }
     scheduleOnce(&ClearLayer::playFinale, 0.2f);
 }
 
 void ClearLayer::playFinale() {
-    if (result_.newRecord) stars_->addAnimation("ANIM_NEW_STAR", {480, 436}, kFinaleZ);
+    if (result_.newRecord) starFrameParts_.push_back(addAnimation("ANIM_NEW_STAR", {480, 436}, kFinaleZ));
     if (result_.grade >= kPerfectGrade) {
-        ScaledSprite* stamp = stars_->addSprite("Perfect.png", {621, 232}, kFinaleZ);
+        ScaledSprite* stamp = addSprite("Perfect.png", {621, 232}, kFinaleZ);
+        starFrameParts_.push_back(stamp);
         stamp->run(stampDown(stamp, 5, kShake));
         playSound(soundKey::clear_perfect);
     }
@@ -92,7 +97,7 @@ void ClearLayer::playFinale() {
     }
 }
 
-// A tap hurries whichever act is on, and the last one puts the stars away.
+// A tap hurries whichever act is on, and the last one puts the star frame away; the stars that were won stay.
 bool ClearLayer::onTouchBegan(const Touch&) {
     if (isScheduled(&ClearLayer::countUp)) {
         finishCounting();
@@ -101,6 +106,7 @@ bool ClearLayer::onTouchBegan(const Touch&) {
     if (!stars_) return false;
     if (!finaleDone_) return stars_->skip();
     removeChild(std::exchange(stars_, nullptr));
+    for (Node* part : std::exchange(starFrameParts_, {})) removeChild(part);
     setMenuEnabled(true);
     return true;
 }

@@ -32,8 +32,10 @@ enum ZOrder { kBottomZ, kMaskZ, kBackZ };
 
 }  // namespace
 
-StarBar::StarBar(int grade, std::function<void()> onFull)
-    : onFull_(std::move(onFull)),
+StarBar::StarBar(int grade, MyMenuLayer& keeper, int starZ, std::function<void()> onFull)
+    : keeper_(keeper),
+      starZ_(starZ),
+      onFull_(std::move(onFull)),
       target_(kWidthByGrade[grade >= 1 && grade <= std::ssize(kWidthByGrade) ? grade - 1 : 0]) {
     // Larger than the window, so that a shake of the popup uncovers no edge.
     Node* dim = addChild(make<ColorLayer>(Rgba{0, 0, 0, 140}, screenSize() * 2), kBottomZ);
@@ -62,9 +64,9 @@ void StarBar::fill(float seconds) {
     const Mark& mark = kMarks[marksPassed_++];
     playSound(mark.sound);
     if (mark.starX == 0) return;
-    ScaledSprite* star = addSprite("", {mark.starX, 333}, kBackZ);
+    ScaledSprite* star = keeper_.addSprite("", {mark.starX, 333}, starZ_);
     star->run(animate("ANIM_CLEAR_STAR_EFFECT"));
-    ParticleManager::get()->makeParticleSystem(PARTICLE_STAR, this, star);
+    ParticleManager::get()->makeParticleSystem(PARTICLE_STAR, &keeper_, star);
 }
 
 bool StarBar::skip() {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Classes/Play/HeroTest.h"
+#include "Core/Format.h"
 #include "DataModule/Items/ZoItemReferenceWrapper.h"
 
 namespace nubbo {
@@ -61,6 +62,64 @@ TEST_F(FormsAndItems, EveryFormAtEveryLevelSurvivesInterruptionsAndLastsASecondL
             game_->background();
             game_->foreground();
         }
+    }
+}
+
+// What the label over the hero reads, frame by frame, from the touch of the item until the form is over.
+TEST_F(FormsAndItems, TheCountdownReadsEachSecondDownToOneAndLeavesWithTheForm) {
+    prepare();
+    const struct {
+        char item;
+        itemState form;
+        int level;
+    } cases[] = {{'T', ITEM_STATE_TANK, 3}, {'K', ITEM_STATE_ROCKET, 1}, {'N', ITEM_STATE_VISION, 2}};
+    for (const auto& [item, form, level] : cases) {
+        SCOPED_TRACE(item + std::to_string(level));
+        inventory().setTankPlayLevel(level);
+        inventory().setRocketPlayLevel(level);
+        inventory().setVisionPlayLevel(level);
+        writeStage({std::string("     ") + item, "#"}, 3, 400);
+        game_->stage(3, kStage);
+        untilPlaying();
+        game_->until("the transformation", [] { return hero().getRunningState() == RUNNING_BLOCKED; });
+
+        const auto countdown = [this] {
+            const std::vector<std::string> texts = game_->texts();
+            const auto label =
+                std::ranges::find_if(texts, [](const std::string& text) { return text.size() == 3 && text[0] == 'C'; });
+            return label == texts.end() ? std::string() : *label;
+        };
+        // Each text that the label shows, with the frame on which it came.
+        std::vector<std::pair<std::string, int>> shown;
+        int labelGone = -1;
+        int frame = 0;
+        for (bool formTaken = false;; ++frame) {
+            const std::string text = countdown();
+            if (!text.empty() && (shown.empty() || shown.back().first != text)) shown.emplace_back(text, frame);
+            if (text.empty() && !shown.empty() && labelGone < 0) labelGone = frame;
+            formTaken = formTaken || hero().getItemState() == form;
+            if (formTaken && hero().getItemState() != form) break;
+            ASSERT_LT(frame, 60 * 30) << "the form never ends";
+            game_->step();
+        }
+        const int formEnded = frame;
+
+        const int seconds = static_cast<int>(hero().getActionItemDuration(form));
+        std::vector<std::string> expected;
+        for (int left = seconds; left >= 1; --left) expected.push_back(format("C%02d", left));
+        std::vector<std::string> texts;
+        for (const auto& [text, from] : shown) texts.push_back(text);
+        EXPECT_EQ(texts, expected);
+        // The form lasts a second longer than its number, which the first number takes up; then each number stands
+        // for a second, the last one too, and the label goes as the hero turns back.
+        EXPECT_EQ(labelGone, formEnded) << "in seconds from the touch: the label went at " << labelGone / 60.0
+                                        << ", the form ended at " << formEnded / 60.0;
+        for (std::size_t i = 2; i < shown.size(); ++i) {
+            EXPECT_NEAR(shown[i].second - shown[i - 1].second, 60, 1) << shown[i - 1].first;
+        }
+        ASSERT_FALSE(shown.empty());
+        EXPECT_NEAR(formEnded - shown.back().second, 60, 1) << shown.back().first;
+        EXPECT_NEAR(formEnded - shown.front().second, 60 * (seconds + 1), 2);
     }
 }
 

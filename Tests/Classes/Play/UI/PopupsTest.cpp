@@ -88,6 +88,40 @@ TEST_F(PlayPopups, AClearPaysForOnePostOnlyAndItsButtonsWaitForTheShow) {
     EXPECT_EQ(progress().getTotalCandyCount(), kPostRewardCandy);
 }
 
+TEST_F(PlayPopups, TheStarsThatAClearEarnsStayOnItsCardWhenTheStarFrameGoes) {
+    const auto stars = [this] {
+        return std::ranges::count_if(game_->frames(),
+                                     [](const std::string& frame) { return frame.starts_with("Record_star_effect_"); });
+    };
+    const struct {
+        const char* map;
+        int stars;
+    } cases[] = {{"      G", 1}, {"      R G", 2}, {"      R R R G", 3}};
+    for (const auto& [map, earned] : cases) {
+        SCOPED_TRACE(map);
+        play({map, "#"});
+        untilStopped();
+        game_->untilFrame("Record_star_back.png");
+        game_->until("the stars", [&] { return stars() == earned; });
+        // Past the finale, which waits for the bar to be full.
+        game_->wait(2);
+        ASSERT_EQ(stars(), earned);
+        EXPECT_EQ(std::ranges::count(game_->frames(), "Perfect.png"), earned == 3 ? 1 : 0);
+
+        game_->tap(480, 600);
+        // The frame goes with its finale; only the stars stay.
+        for (const char* part : {"Record_star_back.png", "Record_star_bottom.png", "Record_star_mask.png",
+                                 "Perfect.png", "New_star_", "Star_perfect_"}) {
+            EXPECT_THAT(game_->frames(), Not(Contains(testing::StartsWith(part))));
+        }
+        EXPECT_EQ(stars(), earned);
+        game_->wait(3);
+        EXPECT_EQ(stars(), earned);
+        game_->tapFrame("Continue.png");
+        game_->until(SCENE_SELECT);
+    }
+}
+
 TEST_F(PlayPopups, TheShopButtonOfAClearOrAGameOverOpensTheShopAndKeepsTheRecord) {
     const struct {
         bool cleared;
