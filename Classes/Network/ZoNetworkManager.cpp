@@ -1,6 +1,7 @@
 // What all requests share, and the two that open a launch: the id and the notices.
 #include "Network/ZoNetworkManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "App/GameManager.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr NetworkProgressCode kLowestTraceCode = -80;
 constexpr NetworkProgressCode kHighestTraceCode = -50;
 
+/// The service's ids are 16 random bytes in hexadecimal; none it issues is longer.
+constexpr std::size_t kLongestUniqueID = 32;
+
 Ref<ZoNetworkManager> instance;
 
 std::string serviceAddress() {
@@ -27,6 +31,12 @@ std::string serviceAddress() {
     std::string address = setting == settings.end() ? "" : setting->second;
     while (address.ends_with('/')) address.pop_back();
     return address;
+}
+
+/// The id keys every save and is kept by the shell as a line of text, which it may trim when it reads it back.
+bool isUsableUniqueID(const std::string& id) {
+    const auto printable = [](char c) { return c > ' ' && c < '\x7f'; };
+    return !id.empty() && id.size() <= kLongestUniqueID && std::ranges::all_of(id, printable);
 }
 
 }  // namespace
@@ -126,7 +136,7 @@ void ZoNetworkManager::requestUniqueID(Ref<Object> target, ProgressSelector sele
 void ZoNetworkManager::uniqueIDArrived(const CCNetwork& transfer) {
     const auto answer = parseSuccess(transfer.getResponse());
     const std::string id = answer ? json::getString(json::getObject(*answer, "success"), "id") : "";
-    if (id.empty()) return endRequest(NET_PROGRESS_FIRST_RUN_FAILED);
+    if (!isUsableUniqueID(id)) return endRequest(NET_PROGRESS_FIRST_RUN_FAILED);
 
     // The id is the key of every archive, so what was written before it has to be written again.
     GameManager::get()->setUniqueID(id);
