@@ -39,6 +39,12 @@ bool isUsableUniqueID(const std::string& id) {
     return !id.empty() && id.size() <= kLongestUniqueID && std::ranges::all_of(id, printable);
 }
 
+/// Whether the shell now gives this id back, as it will at the next launch.
+bool storedByShell(const std::string& id) {
+    PlatformHelper::saveUniqueID(id);
+    return PlatformHelper::getUniqueID() == id;
+}
+
 }  // namespace
 
 ZoNetworkManager::ZoNetworkManager() : baseURL_(serviceAddress()) {}
@@ -137,6 +143,9 @@ void ZoNetworkManager::uniqueIDArrived(const CCNetwork& transfer) {
     const auto answer = parseSuccess(transfer.getResponse());
     const std::string id = answer ? json::getString(json::getObject(*answer, "success"), "id") : "";
     if (!isUsableUniqueID(id)) return endRequest(NET_PROGRESS_FIRST_RUN_FAILED);
+    // Saves keyed by an id that the next launch does not know would be set aside by it, so the id is stored first.
+    // One that cannot be stored keys nothing: the saves stay as they are, under no id.
+    if (!storedByShell(id)) return endRequest(NET_PROGRESS_ID_NOT_STORED);
 
     // The id is the key of every archive, so what was written before it has to be written again.
     GameManager::get()->setUniqueID(id);

@@ -68,6 +68,7 @@ TEST_F(HostileAnswersTest, AnyIdOfPrintableCharactersUpToTheServicesLengthIsTake
         server.answer("/auth/get_unique_id/", R"({"success": {"id": ")" + id + R"("}})");
         EXPECT_EQ(fetchId().back(), NET_PROGRESS_DONE) << id;
         EXPECT_EQ(GameManager::get()->getUniqueID(), id);
+        EXPECT_EQ(shell.storedId, id);
     }
 }
 
