@@ -143,14 +143,23 @@ void ZoNetworkManager::uniqueIDArrived(const CCNetwork& transfer) {
     const auto answer = parseSuccess(transfer.getResponse());
     const std::string id = answer ? json::getString(json::getObject(*answer, "success"), "id") : "";
     if (!isUsableUniqueID(id)) return endRequest(NET_PROGRESS_FIRST_RUN_FAILED);
-    // Saves keyed by an id that the next launch does not know would be set aside by it, so the id is stored first.
-    // One that cannot be stored keys nothing: the saves stay as they are, under no id.
-    if (!storedByShell(id)) return endRequest(NET_PROGRESS_ID_NOT_STORED);
 
-    // The id is the key of every archive, so what was written before it has to be written again.
-    GameManager::get()->setUniqueID(id);
+    // The id is the key of every archive. The skins are made under it before the shell stores it, since a launch
+    // that does not know it makes them again; the saves only after, since such a launch would set them aside. A
+    // launch that knows it finds the saves that a kill left under no id and binds them (GameManager).
+    GameManager* game = GameManager::get();
+    const std::string previous = game->getUniqueID();
+    game->setUniqueID(id);
+    if (!ZoFileIO::copyDefaultSkin() || !ZoFileIO::copyCreditSkin()) {
+        game->setUniqueID(previous);
+        return endRequest(NET_PROGRESS_FIRST_RUN_FAILED);
+    }
+    if (!storedByShell(id)) {
+        // Nothing has been saved under it: the saves stay as they are.
+        game->setUniqueID(previous);
+        return endRequest(NET_PROGRESS_ID_NOT_STORED);
+    }
     if (ZoDataManager::exists()) ZoDataManager::get()->savePlayerDocuments();
-    if (!ZoFileIO::copyDefaultSkin() || !ZoFileIO::copyCreditSkin()) return endRequest(NET_PROGRESS_FIRST_RUN_FAILED);
     notifyCallback(NET_PROGRESS_DONE);
 }
 

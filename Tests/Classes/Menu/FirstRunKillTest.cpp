@@ -39,7 +39,11 @@ struct Replacement {
 
 class FirstRunKillTest : public testing::Test {
 protected:
-    FirstRunKillTest() { std::ofstream(scratch / "script") << "until SCENE_MAIN\nwait 10\n"; }
+    FirstRunKillTest() {
+        std::ofstream(scratch / "first run") << "until SCENE_MAIN\nwait 10\n";
+        // The hero wears the built-in skin.
+        std::ofstream(scratch / "a stage") << "until SCENE_MAIN\nwait 10\nstage 1 1\nwait 2\n";
+    }
 
     std::string freshFolder(const std::string& name) {
         const std::string path = fs::weakly_canonical(scratch / name);
@@ -48,14 +52,14 @@ protected:
         return path;
     }
 
-    /// A first run in that folder under strace, which logs its renames and may kill it at one.
-    int firstRun(const std::string& dir, const std::vector<std::string>& killing = {}) {
+    /// The game in that folder under strace, which logs its renames and may kill it at one.
+    int play(const std::string& dir, const std::string& script, const std::vector<std::string>& killing = {}) {
         std::vector<std::string> command = {
             "strace", "-E", "LSAN_OPTIONS=detect_leaks=0", "-f", "-qq", "-o", scratch / "trace", "-e", "trace=rename"};
         command.insert(command.end(), killing.begin(), killing.end());
         for (const std::string& word :
              {tools::programPath("nubbo-drive"), std::string("--no-picture"), std::string("--service"),
-              service.address(), std::string("--data-dir"), dir, scratch / "script"})
+              service.address(), std::string("--data-dir"), dir, scratch / script})
             command.push_back(word);
         ChildProcess game(command, {.readErrors = true});
         const int status = game.wait();
@@ -104,7 +108,7 @@ TEST_F(FirstRunKillTest, NoKillLeavesASaveKeyedByAnIdThatIsNotStored) {
     GTEST_SKIP() << "the ARM build runs under an emulator, which strace cannot follow";
 #endif
     const std::string whole = freshFolder("whole");
-    ASSERT_EQ(firstRun(whole), 0);
+    ASSERT_EQ(play(whole, "first run"), 0);
     const std::vector<Replacement> steps = replacements(whole);
     const auto isId = [](const Replacement& step) { return step.beside.starts_with("unique-id"); };
     ASSERT_EQ(std::ranges::count_if(steps, isId), 1) << "the id is stored once";
@@ -115,12 +119,12 @@ TEST_F(FirstRunKillTest, NoKillLeavesASaveKeyedByAnIdThatIsNotStored) {
         const std::string dir = freshFolder("killed");
         const std::string beside = dir + "/" + step.beside;
         const std::string kill = format("inject=rename:signal=SIGKILL:when=%d", step.nth);
-        ASSERT_EQ(firstRun(dir, {"-e", kill, "-P", beside}), kKilled);
+        ASSERT_EQ(play(dir, "first run", {"-e", kill, "-P", beside}), kKilled);
         // Saves under no id are those that the boot wrote before the service was asked.
         EXPECT_THAT(documentKeys(dir), testing::Each(testing::AnyOf("absent", "the stored id", "no id")));
 
-        // The next launch reads every save, and so sets none aside.
-        ASSERT_EQ(firstRun(dir), 0);
+        // The next launch reads every save, and so sets none aside, and finds the built-in skins.
+        EXPECT_EQ(play(dir, "a stage"), 0);
         EXPECT_THAT(documentKeys(dir), testing::Each("the stored id"));
         std::vector<std::string> files;
         for (const auto& entry : fs::directory_iterator(dir + "/Nubbo/Data")) files.push_back(entry.path().filename());

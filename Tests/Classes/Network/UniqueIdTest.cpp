@@ -45,16 +45,23 @@ TEST_F(UniqueIdTest, TheShellHoldsTheIdBeforeAnySaveIsKeyedByIt) {
 
 TEST_F(UniqueIdTest, AnIdThatTheShellCannotHoldKeysNothingAndIsAskedForAgain) {
     shell.refusesToStore = true;
-    const auto before = files();
+    const auto saves = [this] {
+        std::vector<std::string> bytes;
+        for (const char* file : {"dataFile1.zoz", "dataFile2.zoz", "dataFile3.zoz"}) {
+            bytes.push_back(read(gameDir + "Data/" + file));
+        }
+        return bytes;
+    };
+    const auto before = saves();
     EXPECT_EQ(fetchId(), (Codes{-10, NET_PROGRESS_ID_NOT_STORED}));
     EXPECT_EQ(GameManager::get()->getUniqueID(), "");
-    EXPECT_EQ(files(), before) << "neither the saves nor the skins are keyed by it";
-    EXPECT_THAT(readableUnder(""), Each(true));
+    EXPECT_EQ(saves(), before);
 
-    // The next launch finds every save as it was.
+    // The next launch reads every save, and so sets none aside.
+    const auto names = files();
     launch(server.address());
     EXPECT_THAT(readableUnder(""), Each(true));
-    EXPECT_EQ(files(), before);
+    EXPECT_EQ(files(), names);
 
     shell.refusesToStore = false;
     EXPECT_EQ(fetchId(), (Codes{-10, 2}));
