@@ -34,6 +34,7 @@ constexpr std::pair<const char*, const char*> kPlayerDocuments[] = {{kOptionArch
 void bindDocumentsSavedBeforeTheID(const std::string& id) {
     if (id.empty()) return;
     for (const auto& [archive, entry] : kPlayerDocuments) {
+        if (!ZoFileIO::checkFileExist(kDataDir, archive, true)) continue;
         const std::string path = ZoFileIO::getFullFilePath(kDataDir, archive, true);
         if (ZoFileUtils::getFileDataFromZOZ(path, entry, id)) continue;
         if (!ZoFileUtils::getFileDataFromZOZ(path, entry, std::string(archive::kPublicKey))) continue;
