@@ -26,6 +26,8 @@ inline constexpr NetworkProgressCode NET_PROGRESS_PATCHSET_DONE = 1;
 inline constexpr NetworkProgressCode NET_PROGRESS_DONE = 2;
 inline constexpr NetworkProgressCode NET_PROGRESS_CANNOT_RUN = -12;
 inline constexpr NetworkProgressCode NET_PROGRESS_FIRST_RUN_FAILED = -15;
+/// The service issued an id, but the shell could not store it; nothing has been keyed by it.
+inline constexpr NetworkProgressCode NET_PROGRESS_ID_NOT_STORED = -16;
 inline constexpr NetworkProgressCode NET_PROGRESS_BATCH_EMPTY = -105;
 inline constexpr NetworkProgressCode NET_PROGRESS_BATCH_INVALID = -106;
 inline constexpr NetworkProgressCode NET_PROGRESS_EMPTY_RESPONSE = -107;

@@ -1,6 +1,7 @@
 // What all requests share, and the two that open a launch: the id and the notices.
 #include "Network/ZoNetworkManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "App/GameManager.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr NetworkProgressCode kLowestTraceCode = -80;
 constexpr NetworkProgressCode kHighestTraceCode = -50;
 
+/// The service's ids are 16 random bytes in hexadecimal; none it issues is longer.
+constexpr std::size_t kLongestUniqueID = 32;
+
 Ref<ZoNetworkManager> instance;
 
 std::string serviceAddress() {
@@ -27,6 +31,18 @@ std::string serviceAddress() {
     std::string address = setting == settings.end() ? "" : setting->second;
     while (address.ends_with('/')) address.pop_back();
     return address;
+}
+
+/// The id keys every save and is kept by the shell as a line of text, which it may trim when it reads it back.
+bool isUsableUniqueID(const std::string& id) {
+    const auto printable = [](char c) { return c > ' ' && c < '\x7f'; };
+    return !id.empty() && id.size() <= kLongestUniqueID && std::ranges::all_of(id, printable);
+}
+
+/// Whether the shell now gives this id back, as it will at the next launch.
+bool storedByShell(const std::string& id) {
+    PlatformHelper::saveUniqueID(id);
+    return PlatformHelper::getUniqueID() == id;
 }
 
 }  // namespace
@@ -126,12 +142,24 @@ void ZoNetworkManager::requestUniqueID(Ref<Object> target, ProgressSelector sele
 void ZoNetworkManager::uniqueIDArrived(const CCNetwork& transfer) {
     const auto answer = parseSuccess(transfer.getResponse());
     const std::string id = answer ? json::getString(json::getObject(*answer, "success"), "id") : "";
-    if (id.empty()) return endRequest(NET_PROGRESS_FIRST_RUN_FAILED);
+    if (!isUsableUniqueID(id)) return endRequest(NET_PROGRESS_FIRST_RUN_FAILED);
 
-    // The id is the key of every archive, so what was written before it has to be written again.
-    GameManager::get()->setUniqueID(id);
+    // The id is the key of every archive. The skins are made under it before the shell stores it, since a launch
+    // that does not know it makes them again; the saves only after, since such a launch would set them aside. A
+    // launch that knows it finds the saves that a kill left under no id and binds them (GameManager).
+    GameManager* game = GameManager::get();
+    const std::string previous = game->getUniqueID();
+    game->setUniqueID(id);
+    if (!ZoFileIO::copyDefaultSkin() || !ZoFileIO::copyCreditSkin()) {
+        game->setUniqueID(previous);
+        return endRequest(NET_PROGRESS_FIRST_RUN_FAILED);
+    }
+    if (!storedByShell(id)) {
+        // Nothing has been saved under it: the saves stay as they are.
+        game->setUniqueID(previous);
+        return endRequest(NET_PROGRESS_ID_NOT_STORED);
+    }
     if (ZoDataManager::exists()) ZoDataManager::get()->savePlayerDocuments();
-    if (!ZoFileIO::copyDefaultSkin() || !ZoFileIO::copyCreditSkin()) return endRequest(NET_PROGRESS_FIRST_RUN_FAILED);
     notifyCallback(NET_PROGRESS_DONE);
 }
 

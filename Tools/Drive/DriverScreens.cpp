@@ -1,7 +1,6 @@
 // The driven game's ways to a screen.
 #include "App/GameManager.h"
 #include "App/Loading/LoadingScene.h"
-#include "App/PlatformHelper.h"
 #include "Core/Format.h"
 #include "Core/Report.h"
 #include "Drive/Driver.h"
@@ -70,9 +69,8 @@ void Driver::prepare() {
 void Driver::runFirstRunRequests() {
     if (GameManager::get()->getUniqueID().empty()) {
         if (!succeeds(*this, &ZoNetworkManager::requestUniqueID, true)) {
-            reportMissing("first-run step", "the id and the built-in skins");
+            reportMissing("first-run step", "the id, stored, and the built-in skins");
         }
-        PlatformHelper::saveUniqueID(GameManager::get()->getUniqueID());
     }
     succeeds(*this, &ZoNetworkManager::requestNoticeList, true);
     if (!succeeds(*this, &ZoNetworkManager::requestBatch, true) &&

@@ -20,6 +20,7 @@ enum ProgressResult : int {
     PROGRESS_NEED_UPDATE = 6,
     PROGRESS_FAILED_FIRST_RUN = 7,
     PROGRESS_FAILED_CANNOT_RUN = 8,
+    PROGRESS_FAILED_ID_NOT_STORED = 9,
 };
 
 /// The tag that a progress popup starts with.

@@ -81,12 +81,11 @@ Ref<ProgressLayer> MainScene::showProgress(const char* messageKey, void (MainSce
 }
 
 void MainScene::uniqueIDProgressEndCallBack(ProgressResult result) {
-    GameManager* game = GameManager::get();
-    if (result != PROGRESS_DONE) {
-        return game->showAlert(systemMessage("MessageServer_Failed_FirstRun"), kUniqueIDFailed, this);
-    }
-    PlatformHelper::saveUniqueID(game->getUniqueID());
-    noticeListRequest(true);
+    // The client has had the shell store the id before it keyed any save by it.
+    if (result == PROGRESS_DONE) return noticeListRequest(true);
+    const char* message =
+        result == PROGRESS_FAILED_ID_NOT_STORED ? "MessageIdNotStored" : "MessageServer_Failed_FirstRun";
+    GameManager::get()->showAlert(systemMessage(message), kUniqueIDFailed, this);
 }
 
 void MainScene::noticeProgressEndCallBack(ProgressResult result) {

@@ -64,6 +64,30 @@ TEST_F(TitleTest, AFirstLaunchWithoutTheServiceSaysSoAndRetries) {
     EXPECT_THAT(server.requests(), Contains(StartsWith("/notice/list/")).Times(2));
 }
 
+TEST_F(TitleTest, AnIdThatCannotBeStoredIsSaidAndNoSaveIsSetAside) {
+    const tools::TempDir data;
+    std::filesystem::create_directory(data / "unique-id");
+    launch({.dataDir = data.path()});
+    for (const int launchNumber : {1, 2}) {
+        SCOPED_TRACE(launchNumber);
+        game->until(SCENE_MAIN);
+        untilMessage("MessageIdNotStored");
+        EXPECT_EQ(GameManager::get()->getUniqueID(), "");
+        // It asks again, and can still store nothing.
+        game->tapFrame("Ok.png");
+        untilMessage("MessageIdNotStored");
+        EXPECT_THAT(game->java().callsTo("saveUniqueID"), SizeIs(2 * launchNumber));
+        EXPECT_FALSE(shows("Main_play.png"));
+        if (launchNumber == 1) game->relaunch();
+    }
+    game->quit();
+    std::vector<std::string> saves;
+    for (const auto& entry : std::filesystem::directory_iterator(data / "Nubbo/Data")) {
+        saves.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(saves, UnorderedElementsAre("dataFile1.zoz", "dataFile2.zoz", "dataFile3.zoz"));
+}
+
 TEST_F(TitleTest, ALaterLaunchReachesTheMenuOfflineAndAsksOnlyOnce) {
     launchToMenu();
     relaunchWith(tools::kNoService);

@@ -49,8 +49,27 @@ TEST_F(HostileAnswersTest, Id) {
                    {R"({"success": {"id": {}}})", -15},
                    {R"({"success": {"id": ""}})", -15},
                    {R"({"success": 5})", -15},
-                   {std::string(5000, '['), -15}});
+                   {std::string(5000, '['), -15},
+                   // The id keys every save, and the shell keeps it as a line of text that it trims.
+                   {R"({"success": {"id": "ab c"}})", -15},
+                   {R"({"success": {"id": "abc\n"}})", -15},
+                   {R"({"success": {"id": " abc"}})", -15},
+                   {R"({"success": {"id": "ab\tc"}})", -15},
+                   {R"({"success": {"id": "ab\u0000c"}})", -15},
+                   {R"({"success": {"id": "ab\u007fc"}})", -15},
+                   {R"({"success": {"id": "caf\u00e9"}})", -15},
+                   {R"({"success": {"id": ")" + std::string(33, 'a') + R"("}})", -15}});
     EXPECT_EQ(GameManager::get()->getUniqueID(), "");
+    EXPECT_THAT(shell.documentKeysAtSave, testing::IsEmpty());
+}
+
+TEST_F(HostileAnswersTest, AnyIdOfPrintableCharactersUpToTheServicesLengthIsTaken) {
+    for (const std::string id : {"abc", "0123456789abcdef0123456789abcdef", "A-b_c.9~!{}"}) {
+        server.answer("/auth/get_unique_id/", R"({"success": {"id": ")" + id + R"("}})");
+        EXPECT_EQ(fetchId().back(), NET_PROGRESS_DONE) << id;
+        EXPECT_EQ(GameManager::get()->getUniqueID(), id);
+        EXPECT_EQ(shell.storedId, id);
+    }
 }
 
 TEST_F(HostileAnswersTest, Notices) {

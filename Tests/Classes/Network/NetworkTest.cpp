@@ -25,7 +25,7 @@ NetworkTest::NetworkTest() {
         fs::create_directory_symlink(tools::packageDir() + "/" + folder, package + folder);
     }
     fs::create_directory(home / "player");
-    platform() = {.packagePath = package, .writablePath = home / "player/"};
+    platform() = {.java = &shell, .packagePath = package, .writablePath = home / "player/"};
 }
 
 NetworkTest::~NetworkTest() {
@@ -118,6 +118,22 @@ std::string NetworkTest::archive(const std::string& entry, std::string text) {
 
 std::string NetworkTest::installed(const std::string& dir, const std::string& file, const std::string& entry) {
     return ZoFileUtils::getFileDataFromZOZ(ZoFileIO::getFullFilePath(dir, file, true), entry).value_or("unreadable");
+}
+
+std::optional<std::string> NetworkTest::Shell::callStatic(const engine::JavaMethod& method,
+                                                          std::span<const engine::JavaArgument> arguments) {
+    const std::string_view name = method.name;
+    if (name == "getUniqueID") return storedId;
+    if (name != "saveUniqueID") return std::nullopt;
+    const std::string id(std::get<std::string_view>(arguments.front()));
+    const std::string options = ZoFileIO::getFullFilePath("Data", "dataFile1.zoz", true);
+    const auto keyedBy = [&](const std::string& key) {
+        return ZoFileUtils::getFileDataFromZOZ(options, "ZoOption.json", key).has_value();
+    };
+    documentKeysAtSave.push_back(keyedBy(id) ? "the id" : keyedBy("") ? "no id" : "neither");
+    if (refusesToStore) return std::nullopt;
+    storedId = id;
+    return "";
 }
 
 std::vector<std::string> NetworkTest::files() const {

@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "Common/TempDir.h"
+#include "Java/JavaBridge.h"
 #include "Network/ZoNetworkManager.h"
 
 namespace nubbo {
@@ -23,6 +26,17 @@ protected:
         }
         std::vector<Event> events;
         std::function<void()> onNext;
+    };
+
+    /// A shell that keeps the install's id as a phone's does, and knows no other method.
+    struct Shell : engine::JavaBridge {
+        std::optional<std::string> callStatic(const engine::JavaMethod& method,
+                                              std::span<const engine::JavaArgument> arguments) override;
+        std::string storedId;
+        /// Whether saving the id fails, as on a full disk.
+        bool refusesToStore = false;
+        /// What the player's documents were keyed by each time the id was saved.
+        std::vector<std::string> documentKeysAtSave;
     };
 
     NetworkTest();
@@ -58,6 +72,7 @@ protected:
     Codes codes;
     ProgressSelector record = [this](float code) { codes.push_back(code); };
     Listener listener;
+    Shell shell;
 
 private:
     void quit();
