@@ -23,9 +23,6 @@ public:
 
     /// The screen that shows from now on, or null while none does (a loading screen, the end of the game).
     void setScreen(Scene* screen);
-    /// Whether the player has been told in this launch, or will be as soon as a screen allows.
-    bool isDue() const { return state_ != State::Quiet; }
-
     void onEvent(const Event& event) override;
 
 private:
