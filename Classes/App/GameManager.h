@@ -6,6 +6,7 @@
 #include <string>
 
 #include "App/Messages.h"
+#include "App/SaveAlert.h"
 #include "App/SceneHistory.h"
 #include "App/ScreenMetrics.h"
 #include "App/TipBook.h"
@@ -28,6 +29,8 @@ enum SNSType : int { SNS_FACEBOOK = 0, SNS_TWITTER = 1 };
 
 /// The tag of an alert whose answer nobody waits for.
 inline constexpr int kNoAlertTag = -1;
+/// Alerts stand above every other popup of a screen, the lock screen too.
+inline constexpr int kAlertZOrder = 10000;
 
 /// The centre of the application: screen metrics, texts and file variants (GameManager.cpp), the way from screen to
 /// screen (GameManagerFlow.cpp), and dialogs (GameManagerDialogs.cpp).
@@ -162,6 +165,7 @@ private:
 
     int lockCount_ = 0;
     Weak<Node> lockLayer_;
+    SaveAlert saveAlert_;
 };
 
 }  // namespace nubbo

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kPopupZ = 100;
 constexpr int kLockZ = 1000;
-constexpr int kAlertZ = 10000;
 
 /// During a fade that is the scene coming in: a child of the fade itself would vanish unanswered.
 Scene* getDialogScene() {
@@ -59,12 +58,12 @@ std::vector<Ref<ConfirmLayer>> findDialogs() {
 }  // namespace
 
 void GameManager::showAlert(const std::string& message, int tag, EventListener* listener, UserData userData, bool dim) {
-    showPopup<ConfirmOkLayer>(kAlertZ, dim, message, tag, listener, userData);
+    showPopup<ConfirmOkLayer>(kAlertZOrder, dim, message, tag, listener, userData);
 }
 
 void GameManager::showOkCancelAlert(const std::string& message, int tag, EventListener* listener, UserData userData,
                                     bool dim) {
-    showPopup<ConfirmOkCancelLayer>(kAlertZ, dim, message, tag, listener, userData);
+    showPopup<ConfirmOkCancelLayer>(kAlertZOrder, dim, message, tag, listener, userData);
 }
 
 void GameManager::showNoticePopup(int noticeId, const std::string& imageUrl, const std::string& linkUrl) {

@@ -109,6 +109,7 @@ void GameManager::startScreenFromLoading(SceneState state) {
 
 void GameManager::showLoading(SceneState state, bool fade) {
     screen_ = nullptr;
+    saveAlert_.setScreen(nullptr);
     // The loading scene empties the caches as it is made.
     stopLeavingScreen();
     const Ref<LoadingScene> loading = LoadingScene::node();
@@ -119,6 +120,7 @@ void GameManager::showLoading(SceneState state, bool fade) {
 void GameManager::showScreen(SceneState state, bool fade) {
     const Ref<Scene> scene = makeScene(state);
     screen_ = scene;
+    saveAlert_.setScreen(scene.get());
     if (scene) {
         replaceScene(scene, fade);
     } else {
@@ -130,6 +132,7 @@ void GameManager::abandonScreen(const std::string& missing) {
     const std::string report = "cannot show " + std::string(sceneStateName(history_.top())) + ": missing " + missing;
     log(report);
     screen_ = nullptr;
+    saveAlert_.setScreen(nullptr);
     replaceScene(make<FailureScene>(missing, report), false);
 }
 
@@ -143,6 +146,8 @@ void GameManager::pauseGame() {
 }
 
 void GameManager::finishGame() {
+    // What fails to save from here on can no longer be shown.
+    saveAlert_.setScreen(nullptr);
     if (!std::exchange(finishing_, true)) Director::get().end(purgeManagers);
 }
 

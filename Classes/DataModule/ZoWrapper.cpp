@@ -2,6 +2,7 @@
 
 #include "DataModule/Files/AtomicFile.h"
 #include "DataModule/Files/ZoFileIO.h"
+#include "DataModule/SaveFailures.h"
 
 namespace nubbo {
 
@@ -37,7 +38,20 @@ bool ZoWrapper::readPackDocument(Json::Value& document) const {
     return false;
 }
 
+bool ZoWrapper::saveInOrder(std::initializer_list<ZoWrapper*> documents) {
+    for (ZoWrapper* document : documents) {
+        if (!document->save()) return false;
+    }
+    return true;
+}
+
 bool ZoWrapper::writeDocument(Json::Value& document) {
+    const bool written = replaceArchive(document);
+    if (!written) reportSaveFailure();
+    return written;
+}
+
+bool ZoWrapper::replaceArchive(Json::Value& document) {
     // The file may be a whole game's progress that only lacks its key.
     if (fileUnreadable_ && !setFileAside(ZoFileIO::getFullFilePath(directory_, archive_, true))) return false;
     fileUnreadable_ = false;

@@ -2,6 +2,7 @@
 
 #include <json/forwards.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace nubbo {
@@ -24,6 +25,11 @@ public:
     /// Puts in what a new player starts with.
     virtual void init() {}
 
+    /// Saves each in turn, and stops at the first that fails: a later document, such as the one that holds what was
+    /// paid, never reaches the disk ahead of an earlier one, such as the one that holds what was bought. What is not
+    /// saved stays in memory for the next save. True when all were saved.
+    static bool saveInOrder(std::initializer_list<ZoWrapper*> documents);
+
 protected:
     /// What a player document does when it is built: it loads, or else starts afresh and saves that.
     void loadOrCreate();
@@ -31,11 +37,13 @@ protected:
     bool readDocument(Json::Value& document) const;
     /// For a document that comes in a downloaded pack: one that cannot be read has the pack downloaded again.
     bool readPackDocument(Json::Value& document) const;
-    /// A file that failed to load is not overwritten, but first set aside under another name.
+    /// A file that failed to load is not overwritten, but first set aside under another name. A write that fails is
+    /// told to the player from here, so that no caller needs to.
     bool writeDocument(Json::Value& document);
 
 private:
     bool loadOrInit();
+    bool replaceArchive(Json::Value& document);
 
     std::string directory_;
     std::string archive_;

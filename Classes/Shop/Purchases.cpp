@@ -98,9 +98,9 @@ bool finishResumedSpend(const Event& answer) {
     }
     if (answer.type == E_EVENT_COIN_SUCCESS) deliver(*spend);
     spend.reset();
-    // The goods first: a game killed between the two saves delivers them again rather than not at all.
-    shop::progress().save();
-    shop::inventory().save();
+    // The goods first: a game killed between the two saves, or goods that fail to save, are delivered again rather
+    // than not at all.
+    ZoWrapper::saveInOrder({&shop::progress(), &shop::inventory()});
     return true;
 }
 

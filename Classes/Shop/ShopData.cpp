@@ -8,11 +8,9 @@ namespace nubbo::shop {
 
 void saveGoodsAndPrice(BuyType paidWith) {
     if (paidWith == BUY_TYPE_COIN) {
-        progress().save();
-        inventory().save();
+        ZoWrapper::saveInOrder({&progress(), &inventory()});
     } else {
-        inventory().save();
-        progress().save();
+        ZoWrapper::saveInOrder({&inventory(), &progress()});
     }
 }
 

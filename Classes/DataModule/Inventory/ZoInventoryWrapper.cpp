@@ -78,7 +78,11 @@ bool ZoInventoryWrapper::requestCoinSpend(CoinSpend spend, EventListener* listen
     } else {
         spend.request = makeRequestName();
         pendingSpend_ = std::move(spend);
-        save();
+        // Coins spent without a record of it on disk would be lost to a game that ends before the answer.
+        if (!save()) {
+            pendingSpend_.reset();
+            return false;
+        }
     }
     sendPendingSpend(listener);
     return true;

@@ -74,7 +74,7 @@ public:
     /// Names the spend, records it and saves before sending it, so that a game killed before the answer can send it
     /// again. Whoever acts on the answer clears it, and saves that with the goods. While an older spend is unsettled
     /// (the service may have made it), only that same payment may be asked for again, and it keeps its name; any
-    /// other is refused with false, and nothing is sent.
+    /// other is refused with false, and nothing is sent. So is a new spend whose record cannot be saved.
     [[nodiscard]] bool requestCoinSpend(CoinSpend spend, EventListener* listener);
     /// Whether requestCoinSpend would send this one.
     bool maySpend(const CoinSpend& spend) const { return !pendingSpend_ || pendingSpend_->isSamePaymentAs(spend); }

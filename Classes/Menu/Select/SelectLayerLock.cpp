@@ -107,9 +107,9 @@ void SelectLayer::unlockChapter() {
     ZoChapterWrapper& progress = menu::progress();
     progress.setChapterUnLock(chapter_);
     progress.setStageUnLock(chapter_, 0);
-    // The chapter first, then the inventory that no longer waits for its price.
-    progress.save();
-    menu::inventory().save();
+    // The chapter first, then the inventory that no longer waits for its price: while the chapter is not on disk, the
+    // spend stays there, to be settled again.
+    ZoWrapper::saveInOrder({&progress, &menu::inventory()});
 }
 
 }  // namespace nubbo

@@ -1,5 +1,6 @@
 #include "Classes/Menu/MenuTest.h"
 #include "Core/Format.h"
+#include "DataModule/Archive/PackFiles.h"
 #include "DataModule/Inventory/ZoInventoryWrapper.h"
 #include "DataModule/Json.h"
 #include "Files/Files.h"
@@ -80,6 +81,21 @@ protected:
         game->tapFrame("Unlock.png");
         game->tapFrame("Ok.png");
         game->wait(0.2);
+    }
+
+    /// Stands where the save of that document writes first, so that it alone cannot be saved.
+    std::string blockSave(const std::string& archive) {
+        const std::string blocker = game->dataDir() + "/Nubbo/Data/" + archive + "tmp";
+        std::filesystem::create_directory(blocker);
+        return blocker;
+    }
+    void comeBackToTheSecondChapter() {
+        game->relaunch();
+        game->prepare();
+        menu::progress().setDailyBonusCleared();
+        enter();
+        game->wait(0.2);
+        next();
     }
 
     /// The name and the strip must agree.
@@ -256,6 +272,43 @@ TEST_F(SelectTest, AChapterPaidForJustBeforeAKillOpensOnTheNextVisit) {
     menu::inventory().getTotalCoinCount(nullptr);
     game->wait(0.2);
     EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), balanceAfterTheSecond());
+}
+
+TEST_F(SelectTest, AChapterPaidForWhileItCannotBeSavedKeepsItsSpendOnDiskAndOpensOnTheNextVisit) {
+    start();
+    clear(0, kBoss);
+    enter();
+    next();
+    const std::string blocker = blockSave(kProgressArchive);
+    buy();
+    EXPECT_FALSE(shows("Chapter_lock.png"));
+    EXPECT_TRUE(says("MessageSaveFailed"));
+    game->kill();
+
+    std::filesystem::remove(blocker);
+    comeBackToTheSecondChapter();
+    EXPECT_FALSE(shows("Chapter_lock.png"));
+    EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), balanceAfterTheSecond()) << "paid once";
+}
+
+TEST_F(SelectTest, ASpendWhoseRecordCannotBeSavedIsNotSent) {
+    start();
+    clear(0, kBoss);
+    enter();
+    next();
+    const std::string blocker = blockSave(kInventoryArchive);
+    game->tapFrame("Unlock.png");
+    game->tapFrame("Ok.png");
+    EXPECT_TRUE(ZoNetworkManager::get()->isIdle());
+    EXPECT_TRUE(says("MessageSaveFailed"));
+    game->killBeforeAnswers();
+
+    std::filesystem::remove(blocker);
+    comeBackToTheSecondChapter();
+    EXPECT_TRUE(shows("Chapter_lock.png"));
+    menu::inventory().getTotalCoinCount(nullptr);
+    game->wait(0.2);
+    EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), 100) << "nothing was spent";
 }
 
 TEST_F(SelectTest, ALeftOverSpendWaitsForTheServiceAndARefusalDropsIt) {
