@@ -1,4 +1,8 @@
+#include <fstream>
+#include <set>
+
 #include "Classes/Menu/MenuTest.h"
+#include "Common/ChildProcess.h"
 #include "Core/Format.h"
 #include "DataModule/Inventory/ZoInventoryWrapper.h"
 #include "DataModule/Json.h"
@@ -380,6 +384,42 @@ TEST_F(SelectTest, ALaunchOpensOnTheDailyBonus) {
         ASSERT_EQ(count("Stage_button_backlight.png"), 1);
     }
     EXPECT_THAT(chapters, SizeIs(2));
+}
+
+// Each launch is a process of its own, as a player's is: nothing of the last one's dice can carry over, and the same
+// start time draws the same again.
+TEST_F(SelectTest, SeparateLaunchesDrawTheirOwnDailyBonus) {
+    const tools::TempDir home;
+    launch({.dataDir = home.path()});
+    game->prepare();
+    for (int chapter = 0; chapter < 3; ++chapter) {
+        menu::progress().setChapterUnLock(chapter);
+        for (int stage = 0; stage < 6; ++stage) menu::progress().setStageUnLock(chapter, stage);
+    }
+    ASSERT_TRUE(menu::progress().save());
+    game.reset();
+
+    std::ofstream(home / "script") << "screen SCENE_SELECT\nwait 1.5\ndump\n";
+    const auto chapterOpenedAt = [&](unsigned seed) {
+        tools::ChildProcess launch({tools::programPath("nubbo-drive"), "--no-picture", "--seed", std::to_string(seed),
+                                    "--package", package->path(), "--data-dir", home.path(), home / "script"});
+        const std::optional<std::string> dump = launch.readLine();
+        EXPECT_EQ(launch.wait(), 0) << seed;
+        const Json::Value shown = json::parse(dump.value_or("{}")).value_or(Json::Value());
+        std::vector<std::string> names;
+        for (const Json::Value& frame : shown["frames"]) {
+            if (frame.asString().starts_with("Chapter_name_eng_")) names.push_back(frame.asString());
+        }
+        return names.size() == 1 ? names[0] : "(none or several)";
+    };
+    std::set<std::string> opened;
+    for (const unsigned seed : {11u, 222u, 3333u, 44444u, 1700000000u}) {
+        const std::string name = chapterOpenedAt(seed);
+        EXPECT_THAT(name, AnyOf("Chapter_name_eng_01.png", "Chapter_name_eng_02.png", "Chapter_name_eng_03.png"));
+        opened.insert(name);
+    }
+    EXPECT_THAT(opened, SizeIs(Ge(2)));
+    EXPECT_EQ(chapterOpenedAt(222), chapterOpenedAt(222));
 }
 
 TEST_F(SelectTest, TheShopTutorialLeavesOnlyTheShopButton) {
