@@ -38,3 +38,12 @@ build() {
 bake() {
     build/bin/nubbo-bake
 }
+
+# game_language: the game's language for the system's locale. The game speaks Korean and English, so every locale
+# that is not Korean, including C, POSIX and none at all, is English.
+game_language() {
+    case ${LC_ALL:-${LC_MESSAGES:-${LANG:-}}} in
+        ko | ko[_.@]*) echo ko ;;
+        *) echo en ;;
+    esac
+}
