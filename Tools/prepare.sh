@@ -1,4 +1,5 @@
-# Shared by ./play and ./test: installs what is missing, builds and bakes. Sourced from the project's root.
+# Shared by ./play and ./test: installs what is missing, builds and bakes, and tells the game's language from the
+# system's. Sourced from the project's root.
 
 # install_packages [checks]: installs the packages of packages.txt that this machine lacks.
 install_packages() {
