@@ -1,4 +1,5 @@
-# Shared by ./play and ./test: installs what is missing, builds and bakes. Sourced from the project's root.
+# Shared by ./play and ./test: installs what is missing, builds and bakes, and tells the game's language from the
+# system's. Sourced from the project's root.
 
 # install_packages [checks]: installs the packages of packages.txt that this machine lacks.
 install_packages() {
@@ -37,4 +38,13 @@ build() {
 
 bake() {
     build/bin/nubbo-bake
+}
+
+# game_language: the game's language for the system's locale. The game speaks Korean and English, so every locale
+# that is not Korean, including C, POSIX and none at all, is English.
+game_language() {
+    case ${LC_ALL:-${LC_MESSAGES:-${LANG:-}}} in
+        ko | ko[_.@]*) echo ko ;;
+        *) echo en ;;
+    esac
 }

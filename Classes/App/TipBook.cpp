@@ -36,9 +36,8 @@ const tipObject* TipBook::getTip(int chapterIndex) const {
 }
 
 const tipObject* TipBook::getBossTip(int chapterIndex) const {
-    const bool exists =
-        chapterIndex >= 0 && chapterIndex < std::ssize(bossTips_) && !bossTips_[chapterIndex].text.empty();
-    return exists ? &bossTips_[chapterIndex] : nullptr;
+    // The boss's picture is a tip of its own, so a tip without words is still shown.
+    return chapterIndex >= 0 && chapterIndex < std::ssize(bossTips_) ? &bossTips_[chapterIndex] : nullptr;
 }
 
 }  // namespace nubbo

@@ -48,8 +48,10 @@ Surface::Surface(SDL_Window* window, SDL_Point size)
       bindFramebuffer_(extension<PFNGLBINDFRAMEBUFFEROESPROC>("glBindFramebufferOES")),
       drawTexture_(extension<PFNGLDRAWTEXIOESPROC>("glDrawTexiOES")) {
     if (canScale_) return;
+    // Unscaled, the window can only be as large as the surface, which a full-screen window was not.
     SDL_SetWindowFullscreen(window_, 0);
     SDL_SetWindowResizable(window_, SDL_FALSE);
+    SDL_SetWindowSize(window_, size.x, size.y);
 }
 
 void Surface::beginFrame() {

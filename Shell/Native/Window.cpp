@@ -23,12 +23,22 @@ bool connectToDisplay() {
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
 }
 
-SDL_Window* createWindow(SDL_Point size, Uint32 flags) {
+/// Where a window of that size goes: centred, or over the whole of the first screen.
+SDL_Rect placeWindow(SDL_Point size, bool fullscreen) {
+    SDL_Rect screen;
+    if (!fullscreen || SDL_GetDisplayBounds(0, &screen) != 0) {
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y};
+    }
+    // A window manager makes a full-screen window as large as the screen; without one, SDL believes it has been
+    // and draws for the screen's size, so the window must be that large from the start.
+    return screen;
+}
+
+SDL_Window* createWindow(SDL_Rect place, Uint32 flags) {
     // SDL labels the title with the locale's encoding, under a name for UTF-8 that other X programs do not know.
     const std::string locale = std::setlocale(LC_CTYPE, nullptr);
     std::setlocale(LC_CTYPE, "C");
-    SDL_Window* window =
-        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    SDL_Window* window = SDL_CreateWindow(kTitle, place.x, place.y, place.w, place.h, flags);
     std::setlocale(LC_CTYPE, locale.c_str());
     return window;
 }
@@ -51,7 +61,7 @@ Window::Window(SDL_Point size, bool fullscreen) {
         SDL_GL_SetAttribute(colour, kColourBits);
     }
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = createWindow(size, flags);
+    window_ = createWindow(placeWindow(size, fullscreen), flags);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) giveUp(std::string("cannot open a window with OpenGL ES 1.1: ") + SDL_GetError());
 

@@ -66,4 +66,30 @@ TEST(PlayCommand, AMistakeGetsOneLineBeforeAnythingIsBuilt) {
     }
 }
 
+// The game speaks Korean and English, so whatever else the system speaks, or no language at all, is English.
+TEST(PlayCommand, TheSystemsLanguageIsKoreanOrElseEnglish) {
+    const std::pair<std::map<std::string, std::string>, const char*> cases[] = {
+        {{{"LANG", "C.UTF-8"}}, "en"},
+        {{{"LANG", "C"}}, "en"},
+        {{{"LANG", "POSIX"}}, "en"},
+        {{{"LANG", ""}}, "en"},
+        {{{"LANG", "en_US.UTF-8"}}, "en"},
+        {{{"LANG", "ja_JP.UTF-8"}}, "en"},
+        {{{"LANG", "kok_IN"}}, "en"},
+        {{{"LANG", "ko_KR.UTF-8"}}, "ko"},
+        {{{"LANG", "ko_KR.eucKR"}}, "ko"},
+        {{{"LANG", "ko"}}, "ko"},
+        {{{"LC_ALL", "C.UTF-8"}, {"LANG", "ko_KR.UTF-8"}}, "en"},
+        {{{"LC_MESSAGES", "ko_KR.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "ko"},
+    };
+    for (auto [environment, language] : cases) {
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) environment.try_emplace(variable, "");
+        tools::ChildProcess shell(
+            {"bash", "-c", "cd \"$0\" && source Tools/prepare.sh && game_language", tools::projectDir()},
+            {environment, true});
+        EXPECT_EQ(shell.readLine().value_or(""), language) << shell.output();
+        EXPECT_EQ(shell.wait(), 0);
+    }
+}
+
 }  // namespace

@@ -82,4 +82,25 @@ TEST_F(WindowTest, LosingTheFocusLetsGoOfWhatIsHeld) {
     EXPECT_TRUE(line);
 }
 
+using FullScreenTest = ShellTest;
+
+// With no window manager to do it, the window itself must cover the screen; the 600x400 surface then shows as
+// 1080x720 from x = 100, between bars.
+TEST_F(FullScreenTest, FillsTheScreenEvenWithoutAWindowManager) {
+    environment["PROBE"] = "input";
+    start("nubbo-probe", {"--fullscreen"});
+    ASSERT_EQ(lineWith("scene entered"), "scene entered");
+    const auto redAt = [this](int x, int y) {
+        const engine::Bytes screen = engine::readFile(scratch / "Xvfb_screen0").value();
+        const auto pixel = screen.end() - ((kScreenHeight - y) * kScreenWidth - x) * 4;
+        return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 255;
+    };
+    EXPECT_TRUE(eventually([&] { return redAt(105, 5) && redAt(1175, 715) && redAt(640, 360); }));
+    for (const auto& [x, y] : {std::pair{95, 360}, {1185, 360}, {95, 5}, {1185, 715}}) EXPECT_FALSE(redAt(x, y));
+
+    // A touch lands where the picture shows it.
+    xdotool({"mousemove", "640", "360", "click", "1"});
+    EXPECT_EQ(shell->readLineWith("input ").value_or(""), "input finger began 300 200");
+}
+
 }  // namespace

@@ -47,6 +47,8 @@ archive::Directory readDirectory(const std::string& path, std::string_view file,
     return directory;
 }
 
+// The filler has a generator of its own: a save, which may come at any moment, must not set the game's dice back to
+// the second it was made in.
 std::string drawFiller() {
     std::srand(static_cast<unsigned>(currentSeconds()));
     std::string filler(2 * (kLeastTrashSize + std::rand() % kLeastTrashSize), '\0');

@@ -104,7 +104,8 @@ UpgradeSuggestion ZoInventoryWrapper::pickUpgradeSuggestion() const {
         const ZoItemShop* entry = ZoDataManager::get()->getShop()->getUpgradeItem(form.firstStep + bought);
         if (entry && isWorthSuggesting(*entry, *this)) candidates.push_back(form.suggestion);
     }
-    return candidates.empty() ? UPGRADE_SUGGEST_NONE : candidates[std::rand() % candidates.size()];
+    if (candidates.empty()) return UPGRADE_SUGGEST_NONE;
+    return candidates[static_cast<std::size_t>(lrand48()) % candidates.size()];
 }
 
 }  // namespace nubbo

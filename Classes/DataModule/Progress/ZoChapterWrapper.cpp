@@ -23,9 +23,10 @@ int countUpToLastUnlocked(const Records& records) {
     return size;
 }
 
+/// From the game's one generator, which the launch seeds with the time: the same every launch otherwise.
 int drawBelow(int size) {
-    const int value = std::rand();
-    return size > 0 ? value % size : 0;
+    const long value = lrand48();
+    return size > 0 ? static_cast<int>(value % size) : 0;
 }
 
 }  // namespace

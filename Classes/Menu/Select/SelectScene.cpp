@@ -69,7 +69,7 @@ void SelectScene::makeOffer() {
     const UpgradeSuggestion suggestion = menu::inventory().getUpgradePopupTag();
     if (suggestion != UPGRADE_SUGGEST_NONE) {
         showUpgradePopup(suggestion);
-    } else if (static_cast<float>(std::rand() % 100) < ZoDataManager::get()->getShop()->getSaleFreq() * 100) {
+    } else if (static_cast<float>(lrand48() % 100) < ZoDataManager::get()->getShop()->getSaleFreq() * 100) {
         showSurpriseSalePopup();
     }
 }

@@ -5,6 +5,7 @@
 #include "App/GameManager.h"
 #include "App/Loading/Sheets.h"
 #include "Architect/PixelActions.h"
+#include "Core/Clock.h"
 #include "Core/Format.h"
 #include "Graphics/AnimationCache.h"
 #include "Menu/Title/MainScene.h"
@@ -152,7 +153,9 @@ void MainAnimLayer::playFace(const std::string& ending) {
 
 void MainAnimLayer::startNextBossAnimation() {
     if (isStopped_) return;
-    const int tenths = kShortestSideWait + std::rand() % (kLongestSideWait - kShortestSideWait + 1);
+    // Seeded afresh from the clock, so that no launch keeps the last one's timetable.
+    srand48(static_cast<long>(currentSeconds()));
+    const int tenths = kShortestSideWait + static_cast<int>(lrand48() % (kLongestSideWait - kShortestSideWait + 1));
     scheduleOnce(&MainAnimLayer::playBossAnimation, static_cast<float>(tenths) / 10);
 }
 

@@ -66,6 +66,21 @@ TEST(Tips, BelongToTheChaptersOfTheirDigits) {
     for (const int chapter : {-1, 1}) EXPECT_EQ(tips.getBossTip(chapter), nullptr);
 }
 
+// Only the boss's place in the list decides: a tip without words still has its picture to show.
+TEST(Tips, ABossTipIsThereForEveryBossInTheList) {
+    const TipBook tips(*json::parse(R"({"bossTip": [{"image": "Tip/boss_tip_1.png", "string": ""},
+                                                    {"image": "Tip/boss_tip_2.png"}, {"string": "words alone"}]})"));
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {0, "Tip/boss_tip_1.png", ""}, {1, "Tip/boss_tip_2.png", ""}, {2, "", "words alone"}};
+    for (const auto& [chapter, image, text] : cases) {
+        const tipObject* tip = tips.getBossTip(chapter);
+        ASSERT_NE(tip, nullptr) << chapter;
+        EXPECT_EQ(tip->image, image);
+        EXPECT_EQ(tip->text, text);
+    }
+    for (const int chapter : {-1, 3, 5}) EXPECT_EQ(tips.getBossTip(chapter), nullptr);
+}
+
 TEST(UniqueId, StaysOutOfTheLog) {
     const tools::Driver game({.service = tools::kNoService, .settings = {{"debug", ""}}});
     internal::CaptureStderr();

@@ -1,4 +1,8 @@
+#include <fstream>
+#include <set>
+
 #include "Classes/Menu/MenuTest.h"
+#include "Common/ChildProcess.h"
 #include "Core/Format.h"
 #include "DataModule/Archive/PackFiles.h"
 #include "DataModule/Inventory/ZoInventoryWrapper.h"
@@ -98,6 +102,19 @@ protected:
         next();
     }
 
+    /// What the selection screen shows as a separate launch enters it, each over the player's folder as it was left
+    /// in `home`.
+    Json::Value selectionOfALaunch(unsigned seed) {
+        const tools::TempDir played;
+        std::filesystem::copy(home.path(), played.path(), std::filesystem::copy_options::recursive);
+        std::ofstream(played / "script") << "screen SCENE_SELECT\nwait 1.5\ndump\n";
+        tools::ChildProcess launch({tools::programPath("nubbo-drive"), "--no-picture", "--seed", std::to_string(seed),
+                                    "--package", package->path(), "--data-dir", played.path(), played / "script"});
+        const std::optional<std::string> dump = launch.readLine();
+        EXPECT_EQ(launch.wait(), 0) << seed << launch.output();
+        return json::parse(dump.value_or("{}")).value_or(Json::Value());
+    }
+
     /// The name and the strip must agree.
     void expectSettledOn(int chapter) {
         game->wait(1.5);
@@ -111,6 +128,9 @@ protected:
         }
         ADD_FAILURE() << "there is no strip";
     }
+
+    /// A player's folder, which this process makes and separate launches play.
+    const tools::TempDir home;
 };
 
 TEST_F(SelectTest, ASwipeAlwaysSettlesOnAPage) {
@@ -433,6 +453,74 @@ TEST_F(SelectTest, ALaunchOpensOnTheDailyBonus) {
         ASSERT_EQ(count("Stage_button_backlight.png"), 1);
     }
     EXPECT_THAT(chapters, SizeIs(2));
+}
+
+// Each launch is a process of its own, as a player's is: nothing of the last one's dice can carry over, and the same
+// start time draws the same again.
+TEST_F(SelectTest, SeparateLaunchesDrawTheirOwnDailyBonus) {
+    launch({.dataDir = home.path()});
+    game->prepare();
+    for (int chapter = 0; chapter < 3; ++chapter) {
+        menu::progress().setChapterUnLock(chapter);
+        for (int stage = 0; stage < 6; ++stage) menu::progress().setStageUnLock(chapter, stage);
+    }
+    ASSERT_TRUE(menu::progress().save());
+    game.reset();
+
+    const auto chapterOpenedAt = [this](unsigned seed) {
+        const Json::Value shown = selectionOfALaunch(seed);
+        std::vector<std::string> names;
+        for (const Json::Value& frame : shown["frames"]) {
+            if (frame.asString().starts_with("Chapter_name_eng_")) names.push_back(frame.asString());
+        }
+        return names.size() == 1 ? names[0] : "(none or several)";
+    };
+    std::set<std::string> opened;
+    for (const unsigned seed : {11u, 222u, 3333u, 44444u, 1700000000u}) {
+        const std::string name = chapterOpenedAt(seed);
+        EXPECT_THAT(name, AnyOf("Chapter_name_eng_01.png", "Chapter_name_eng_02.png", "Chapter_name_eng_03.png"));
+        opened.insert(name);
+    }
+    EXPECT_THAT(opened, SizeIs(Ge(2)));
+    EXPECT_EQ(chapterOpenedAt(222), chapterOpenedAt(222));
+}
+
+TEST_F(SelectTest, SeparateLaunchesOfferBySeparateDice) {
+    launch({.dataDir = home.path()});
+    game->prepare();
+    menu::progress().setShopTutorialDone();
+    menu::progress().setDailyBonusCleared();
+    ASSERT_TRUE(menu::progress().save());
+    const std::string sale = systemMessage("MessageSale");
+    std::vector<std::string> upgrades;
+    for (const char* key : {"MessageUpgradeTank", "MessageUpgradeRocket", "MessageUpgradeVision"}) {
+        upgrades.push_back(systemMessage(key));
+    }
+
+    // Launches a few seconds apart, on one day: about one in five offers the sale.
+    const auto offersOfLaunches = [this](const std::vector<std::string>& offers) {
+        std::multiset<std::string> made;
+        for (unsigned seed = 1; seed <= 20; ++seed) {
+            const Json::Value shown = selectionOfALaunch(seed);
+            for (const Json::Value& text : shown["texts"]) {
+                if (std::ranges::count(offers, text.asString()) > 0) made.insert(text.asString());
+            }
+        }
+        return made;
+    };
+    EXPECT_THAT(offersOfLaunches({sale}).size(), AllOf(Gt(0), Lt(20)));
+
+    // With every upgrade within reach, the first offer of each launch is one of them.
+    openAllChapters();
+    for (int chapter = 0; chapter < 5; ++chapter) {
+        for (int stage = 0; stage <= kBoss; ++stage) clear(chapter, stage, 6);
+    }
+    menu::progress().increaseCandy(1000000);
+    ASSERT_TRUE(menu::progress().save());
+    game.reset();
+    const std::multiset<std::string> suggested = offersOfLaunches(upgrades);
+    EXPECT_EQ(suggested.size(), 20);
+    EXPECT_THAT(std::set<std::string>(suggested.begin(), suggested.end()), SizeIs(Ge(2)));
 }
 
 TEST_F(SelectTest, TheShopTutorialLeavesOnlyTheShopButton) {

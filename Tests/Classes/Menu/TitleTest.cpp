@@ -1,5 +1,10 @@
+#include <fstream>
+#include <set>
+
 #include "Classes/Menu/MenuTest.h"
 #include "Classes/Network/HostileServer.h"
+#include "Common/ChildProcess.h"
+#include "DataModule/Json.h"
 #include "Menu/Title/IdleSequence.h"
 
 namespace nubbo {
@@ -172,6 +177,43 @@ TEST_F(TitleTest, TheFaceAnswersAPokeAndPinkComesFromEachSideInTurn) {
     game->untilFrame("main_pink_left_05.png", 13.1);
     EXPECT_EQ(countStartingWith("main_pink_"), 1);
     game->untilFrame("main_mouth_13.png");
+}
+
+// Each launch is a process of its own, and Pink keeps to no timetable that a launch could learn from the last.
+TEST_F(TitleTest, SeparateLaunchesWaitTheirOwnTimeForPink) {
+    const tools::TempDir home;
+    launch({.dataDir = home.path()});
+    untilMenu();
+    menu::progress().setRequestStarRatingTaken();
+    ASSERT_TRUE(menu::progress().save());
+    game.reset();
+
+    std::string script = "until SCENE_MAIN 60\n";
+    for (int tenth = 0; tenth < 200; ++tenth) script += "wait 0.1\ndump\n";
+    std::ofstream(home / "script") << script;
+    // In tenths of a second from the menu.
+    const auto pinksFirstVisitAt = [&](unsigned seed) {
+        tools::ChildProcess launch({tools::programPath("nubbo-drive"), "--no-picture", "--seed", std::to_string(seed),
+                                    "--package", package->path(), "--data-dir", home.path(), home / "script"});
+        std::optional<int> menu;
+        for (int tenth = 0; const std::optional<std::string> line = launch.readLine(); ++tenth) {
+            const Json::Value dump = json::parse(*line).value_or(Json::Value());
+            for (const Json::Value& frame : dump["frames"]) {
+                if (!menu && frame.asString() == "Main_play.png") menu = tenth;
+                if (menu && frame.asString().starts_with("main_pink_")) return tenth - *menu;
+            }
+        }
+        EXPECT_EQ(launch.wait(), 0) << launch.output();
+        return -1;
+    };
+    std::set<int> waits;
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
+        const int wait = pinksFirstVisitAt(seed);
+        EXPECT_THAT(wait, AllOf(Ge(60), Le(125))) << seed;
+        waits.insert(wait);
+    }
+    EXPECT_THAT(waits, SizeIs(Ge(2)));
+    EXPECT_EQ(pinksFirstVisitAt(3), pinksFirstVisitAt(3));
 }
 
 TEST_F(TitleTest, TheSequenceHasDefaultsAndGoesRound) {

@@ -72,6 +72,8 @@ TEST_F(Boss1, ABombThatIsRunIntoHurtsAndDoesNotBurst) {
 TEST_F(Boss1, ABlueFanHurtsPinkOnceAndThenSheIsOnHerGuard) {
     enterAsTank();
     tune().BOSS_1_BLUE_BULLET_NUMBER = 13;
+    // A throw ends the guard early, so the next one waits until the guard would have ended anyway.
+    tune().BOSS_1_BOMB_INTERVAL_1 = tune().BOSS_1_BOMB_INTERVAL_2 = tune().BOSS_1_BOMB_INTERVAL_3 = 5;
     shootBomb(kBlueBomb);
     EXPECT_THAT(measureFan(kBlueBullet), ElementsAre(0, 15, 30, 45, 60, 75, 90));
     game_->wait(1);
