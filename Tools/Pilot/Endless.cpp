@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "Bake/Maps/Compiler/Catalogue.h"
-#include "Bake/Maps/Compiler/MapName.h"
 #include "Bake/Maps/Compiler/Parser.h"
 #include "Bake/Maps/Compiler/Sketch.h"
 #include "Common/ProjectPaths.h"

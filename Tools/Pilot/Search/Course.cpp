@@ -21,6 +21,13 @@ Size sizeOf(std::string_view frameName) {
     return frame ? frame->size : Size{};
 }
 
+/// Of an animation that the stage has; 0 for one that it has not.
+int framesOf(std::string_view animation) {
+    if (!AnimationCache::get().contains(animation)) return 0;
+    const float seconds = AnimationCache::get().find(animation)->getDuration();
+    return static_cast<int>(std::ceil((seconds - kTimeTolerance) / kFrameSeconds));
+}
+
 }  // namespace
 
 Course::Course(PlayScene& scene, bool goodies) {
@@ -64,10 +71,8 @@ Course::Course(PlayScene& scene, bool goodies) {
     const Rect body = hero.getCharacterSprite()->getBoundingBox();
     heroSize = {body.width, body.height};
     bulletSize = sizeOf("Gorvane_tank_bullet_Lv1.png");
-    if (AnimationCache::get().contains("ANIM_EGG_BODY_SHOOT")) {
-        const float seconds = AnimationCache::get().find("ANIM_EGG_BODY_SHOOT")->getDuration();
-        eggShotFrames = static_cast<int>(std::ceil((seconds - kTimeTolerance) / kFrameSeconds));
-    }
+    eggShotFrames = framesOf("ANIM_EGG_BODY_SHOOT");
+    tankShotFrames = framesOf("ANIM_NUBBO_TANK_SHOOT_PRE");
 }
 
 }  // namespace tools

@@ -54,6 +54,8 @@ struct Course {
     engine::Size heroSize;
     engine::Size bulletSize;
     int eggShotFrames = 0;
+    /// From a touch to the tank's shot.
+    int tankShotFrames = 0;
 };
 
 }  // namespace tools

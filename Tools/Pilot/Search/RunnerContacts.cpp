@@ -5,6 +5,7 @@
 #include "Play/Hero/Candies.h"
 #include "Play/Hero/HeroRules.h"
 #include "Play/PlayManager/Tuning.h"
+#include "Play/World/ItemLayer2.h"
 
 namespace tools {
 
@@ -13,8 +14,7 @@ using namespace nubbo;
 namespace {
 
 /// A mouse or a missile sets off when the map has scrolled to this many columns before it.
-constexpr int kMoverReach = 25;
-constexpr int kBulletWindUpFrames = 3;
+constexpr int kMoverReach = ItemLayer2::kReachColumns;
 
 std::int16_t toFrames(float seconds) {
     return static_cast<std::int16_t>(std::ceil(seconds / kFrameSeconds - 0.01f));
@@ -40,7 +40,7 @@ void Runner::pressAction() {
         setPace(true);
     } else if (form_ == ITEM_STATE_TANK && coolingLeft_ == 0) {
         coolingLeft_ = toFrames(tuning().TANK_ITEM_1_COOL_TIME);
-        addShot(bullets_, frame_ + kBulletWindUpFrames, 0);
+        addShot(bullets_, frame_ + course_->tankShotFrames, 0);
     } else if (form_ == ITEM_STATE_VISION && coolingLeft_ == 0) {
         coolingLeft_ = toFrames(tuning().VISION_ITEM_1_COOL_TIME);
         visionOn_ = !visionOn_;
