@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "Bake/Maps/Compiler/Catalogue.h"
-#include "Bake/Maps/Compiler/MapName.h"
 #include "Bake/Maps/Compiler/Parser.h"
 #include "Bake/Maps/Compiler/Sketch.h"
 #include "Common/ProjectPaths.h"
@@ -26,6 +25,7 @@
 #include "Play/Hero/Nubbo.h"
 #include "Play/PlayManager/PlayManager.h"
 #include "Play/PlayManager/Tuning.h"
+#include "Play/Screens/BlitzScreen/BlitzLevels.h"
 #include "Play/Screens/PlayScene.h"
 #include "Scene/Director.h"
 
@@ -192,27 +192,23 @@ void unlockAllPieces(Driver& game) {
     if (!PlayManager::areAllBlitzMapsOpen()) throw DriveError("opening three chapters does not open every piece");
 }
 
-/// The level of each piece of a run in which each level lasts `extra` pieces more than the least, as the stream
-/// chooses them; `extras` holds one for each time that a level begins, and the run ends when they are used up.
-std::vector<int> levelsOfRun(const std::vector<int>& extras, int levelCount) {
-    const GeneralTuning& tune = tuning();
+/// The level of each piece of a run as the game's stream chooses them, in which each level lasts as few or as many
+/// pieces as it can: `longest` holds that choice for each time that a level begins, and the run ends when they are used
+/// up.
+std::vector<int> levelsOfRun(const std::vector<bool>& longest, int levelCount) {
+    std::size_t drawn = 0;
+    BlitzLevels run(levelCount, [&](int range) {
+        const bool isLong = drawn < longest.size() && longest[drawn];
+        ++drawn;
+        return isLong ? range - 1 : 0;
+    });
     std::vector<int> levels;
-    int level = 0;
-    int atLevel = 0;
-    int length = tune.CHANGE_LEVEL_MIN_COUNT + extras[0];
-    for (std::size_t next = 1;;) {
-        if (atLevel++ >= length) {
-            if (next == extras.size()) return levels;
-            atLevel = 1;
-            length = tune.CHANGE_LEVEL_MIN_COUNT + extras[next++];
-            if (++level >= levelCount) {
-                level = std::max(level - 2, 0);
-            } else if (level + 1 == levelCount) {
-                length = 1;
-            }
-        }
-        levels.push_back(level);
-    }
+    for (int level = run.nextLevel(); drawn <= longest.size(); level = run.nextLevel()) levels.push_back(level);
+    return levels;
+}
+
+int levelCountOf(const std::string& package) {
+    return static_cast<int>(readMapList(package)["blitz"].size());
 }
 
 }  // namespace
@@ -232,21 +228,23 @@ std::vector<EndlessPiece> listPieces(int onlyLevel) {
 }
 
 PieceSpeeds speedsOfLevel(int level) {
+    return speedsOfLevel(level, PlayManager::get()->getBlitzLevelCount());
+}
+
+PieceSpeeds speedsOfLevel(int level, int levelCount) {
     const GeneralTuning& tune = tuning();
-    const int levelCount = bake::maps::kEndlessLevels;
-    const int mostExtra = std::max(tune.CHANGE_LEVEL_MAX_COUNT - 1, 0);
     // As far as the last level's second coming when every level lasts as long as it can: then every run of that
     // length is tried, each level as short or as long as it can be.
     const int starts = levelCount + 2;
-    const std::vector<int> longest = levelsOfRun(std::vector<int>(starts, mostExtra), levelCount);
+    const std::vector<int> longest = levelsOfRun(std::vector<bool>(starts, true), levelCount);
     const std::size_t pieces = longest.size();
 
     int first = static_cast<int>(pieces);
     int last = -1;
     for (unsigned choice = 0; choice < 1u << starts; ++choice) {
-        std::vector<int> extras;
-        for (int start = 0; start < starts; ++start) extras.push_back((choice >> start & 1) ? mostExtra : 0);
-        std::vector<int> levels = levelsOfRun(extras, levelCount);
+        std::vector<bool> choices;
+        for (int start = 0; start < starts; ++start) choices.push_back((choice >> start & 1) != 0);
+        std::vector<int> levels = levelsOfRun(choices, levelCount);
         levels.resize(std::min(levels.size(), pieces), -1);
         for (int index = 0; index < std::ssize(levels); ++index) {
             if (levels[index] != level - 1) continue;
@@ -262,8 +260,8 @@ PieceSpeeds speedsOfLevel(int level) {
 }
 
 PieceReport checkPiece(const DriveOptions& options, const EndlessPiece& piece) {
-    const std::unique_ptr<TempDir> package =
-        packageOfPiece(options.packageDir.empty() ? packageDir() : options.packageDir, piece);
+    const std::string wholePackage = options.packageDir.empty() ? packageDir() : options.packageDir;
+    const std::unique_ptr<TempDir> package = packageOfPiece(wholePackage, piece);
     DriveOptions own = options;
     own.packageDir = package->path();
     Driver game(own);
@@ -272,7 +270,8 @@ PieceReport checkPiece(const DriveOptions& options, const EndlessPiece& piece) {
     PieceReport report{piece.level, piece.number};
     checkObjects(piece, report);
     game.prepare();
-    const PieceSpeeds speeds = speedsOfLevel(piece.level);
+    // The game plays the piece alone, but meets it at the speeds of the whole stream.
+    const PieceSpeeds speeds = speedsOfLevel(piece.level, levelCountOf(wholePackage));
     for (const float speed : {speeds.slowest, speeds.fastest}) checkAt(game, piece.level, speed, report);
 
     const Course course(enter(game, speeds.slowest), false);

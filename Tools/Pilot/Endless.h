@@ -45,8 +45,10 @@ struct PieceReport {
 /// The pieces in Content/Maps, of one level or of all for 0, as the baked map list counts them.
 std::vector<EndlessPiece> listPieces(int level = 0);
 
-/// Where the stream can put a level, over its first pass and one more round of the levels that it repeats. Needs a
-/// game that has loaded its tuning.
+/// Where the stream of a run through `levelCount` levels can put a level, over its first pass and one more round of
+/// the levels that it repeats. Needs a game that has loaded its tuning.
+PieceSpeeds speedsOfLevel(int level, int levelCount);
+/// The same for as many levels as the running game's map list has.
 PieceSpeeds speedsOfLevel(int level);
 
 /// Checks that the piece has no objects of a chapter after its level, and plays it as the only one of the first level,

@@ -7,6 +7,7 @@
 #include "Architect/Widgets/ScaledSprite.h"
 #include "DataModule/Inventory/ZoInventoryWrapper.h"
 #include "DataModule/ZoDataManager.h"
+#include "Play/Hero/HeroRules.h"
 #include "Play/Hero/Nubbo.h"
 #include "Play/PlayManager/PlayManager.h"
 #include "Play/Screens/PlayScene.h"

@@ -29,4 +29,8 @@ JumpShape getJumpShape(bool fromJumpTile) {
     };
 }
 
+float getTapThreshold() {
+    return getJumpShape(false).first.seconds;
+}
+
 }  // namespace nubbo::hero

@@ -18,4 +18,8 @@ struct JumpShape {
 
 JumpShape getJumpShape(bool fromJumpTile);
 
+/// A touch on the jump side released within this many seconds is a tap, and gives the short jump: it lasts the first
+/// phase of a rise from the ground.
+float getTapThreshold();
+
 }  // namespace nubbo::hero

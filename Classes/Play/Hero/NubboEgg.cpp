@@ -11,17 +11,13 @@ using namespace hero;
 
 namespace {
 
-constexpr int kShots = 3;
 constexpr int kShellPieces = 4;
 
 // In design pixels.
-constexpr float kStartBeyondEdge = 160;
-constexpr Vec2 kMuzzleOffset{-40, -50};
-constexpr Size kBulletBox{20, 20};
 constexpr float kLaserReach = 18 + kTileSize;
 
 float eggStartX() {
-    return designToWindow(Vec2{kDesignSize.width + kStartBeyondEdge, 0}).x;
+    return designToWindow(Vec2{kDesignSize.width + kEggStartBeyondEdge, 0}).x;
 }
 
 float eggFixedX() {
@@ -43,10 +39,10 @@ void Nubbo::makeBombEgg(float y) {
 
 void Nubbo::makeEggShoot(ScaledSprite* egg, int shotsFired) {
     egg->stopAllActions();
-    if (shotsFired < kShots) {
+    if (shotsFired < kEggShots) {
         egg->run(sequence(animate("ANIM_EGG_BODY_SHOOT"),
                           call([this, egg, shotsFired] { makeEggShoot(egg, shotsFired + 1); })));
-        makeEggBullet(egg->getPosition() + kMuzzleOffset * posScale());
+        makeEggBullet(egg->getPosition() + kEggMuzzleOffset * posScale());
     } else {
         egg->run(animateForever("ANIM_EGG_BODY_IDLE"));
         egg->run(sequence(flyTo({eggStartX(), egg->getY()}), call([this, egg] { removeEffectSprite(egg); })));
@@ -74,7 +70,7 @@ void Nubbo::checkEggBulletCollision() {
     body.width -= getBodyMarginX();
 
     for (ScaledSprite* bullet : eggBullets_) {
-        if (!body.intersects(Rect::around(bullet->getPosition(), kBulletBox * posScale()))) continue;
+        if (!body.intersects(Rect::around(bullet->getPosition(), kEggBulletBox * posScale()))) continue;
         std::erase(eggBullets_, bullet);
         hitWithObjects(OBJECT_NONE);
         bullet->stopAllActions();

@@ -13,7 +13,6 @@ using namespace hero;
 
 namespace {
 
-constexpr float kBoostSeconds = 0.1f;
 constexpr const char* kTransformTops[] = {"ANIM_NUBBO_TRANSFORM_TOP_1", "ANIM_NUBBO_TRANSFORM_TOP_2",
                                           "ANIM_NUBBO_TRANSFORM_TOP_3", "ANIM_NUBBO_TRANSFORM_TOP_4"};
 constexpr int kTransformBottomZ = 0;
@@ -62,7 +61,7 @@ void Nubbo::applyItemStateSelector(itemState form, const std::vector<ScaledSprit
     form_.transformState = TransformState::Boosting;
     resumeNubbo();
     shakeCharacter();
-    scheduleOnce(&Nubbo::stopTransformBoost, kBoostSeconds);
+    scheduleOnce(&Nubbo::stopTransformBoost, kTransformBoostSeconds);
     for (ScaledSprite* piece : pieces) piece->run(MoveWhenRunning::action(this));
     applyItemState(form);
 }

@@ -11,17 +11,10 @@ namespace nubbo {
 
 using namespace hero;
 
-namespace {
-
-constexpr int kMaxJumps = 2;
-constexpr int kFlightChapter = 4;
-
-}  // namespace
-
 void Nubbo::calcJumpVariables() {
     jumping_.fromGround = getJumpShape(false);
     jumping_.fromJumpTile = getJumpShape(true);
-    jumping_.tapThreshold = jumping_.fromGround.first.seconds;
+    jumping_.tapThreshold = getTapThreshold();
 
     const float maxFallDistance = world_.blockLayer->getMapHeightInPixel() + screenSize().height;
     jumping_.maxFallTime = std::sqrt(2 * maxFallDistance / tuning().FALLING_G);

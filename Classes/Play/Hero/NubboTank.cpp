@@ -19,7 +19,6 @@ constexpr int kMuzzleZ = 2;
 
 // In design pixels.
 constexpr Vec2 kMuzzleOffset{160, 12};
-constexpr Vec2 kBulletOffset{0, 10};
 constexpr Vec2 kLaserOffset{450, 9};
 constexpr Vec2 kExplosionOffset{40, 0};
 
@@ -48,7 +47,7 @@ void Nubbo::makeBullet() {
     const int level = inventory().getTankPlayLevel();
     if (level == kLaserLevel) return makeLaser();
 
-    ScaledSprite* bullet = addEffect(kBulletOffset, kBulletZ);
+    ScaledSprite* bullet = addEffect(kTankBulletOffset, kBulletZ);
     bullet->setFrame(format("Gorvane_tank_bullet_Lv%1d.png", level));
     const float distance = tuning().TANK_ITEM_2_BULLET_DISTANCE;
     bullet->run(

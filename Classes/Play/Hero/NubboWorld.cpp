@@ -17,7 +17,6 @@ using namespace hero;
 namespace {
 
 // In design pixels.
-constexpr Vec2 kBodyMargin{50, 60};
 constexpr Vec2 kShakeAmplitude{8, 8};
 constexpr float kShakeSeconds = 0.3f;
 

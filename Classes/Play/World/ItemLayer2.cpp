@@ -6,7 +6,7 @@
 
 namespace nubbo {
 
-ItemLayer2::ItemLayer2() : ObjectLayer(kItemLayer2Name, {.columnsAhead = 10, .columnsBehind = 1}) {}
+ItemLayer2::ItemLayer2() : ObjectLayer(kItemLayer2Name, {.columnsAhead = kColumnsAhead, .columnsBehind = 1}) {}
 
 void ItemLayer2::fillLayer() {
     ObjectLayer::fillLayer();

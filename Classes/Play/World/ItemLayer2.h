@@ -10,6 +10,11 @@ namespace nubbo {
 /// Rubies, hidden candies, obstacles and action items. Ordinary candies belong to the block layer.
 class ItemLayer2 : public ObjectLayer {
 public:
+    /// Its objects appear, and its mice and missiles set off, this many columns right of the window,
+    static constexpr int kColumnsAhead = 10;
+    /// which is this many from its left edge.
+    static constexpr int kReachColumns = kWindowColumns + kColumnsAhead;
+
     static Ref<ItemLayer2> node() { return make<ItemLayer2>(); }
     ItemLayer2();
 

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "App/GameManager.h"
+#include "Classes/BareScreen.h"
 #include "Classes/Network/HostileServer.h"
 #include "Classes/Network/NetworkTest.h"
 #include "Core/BackgroundWork.h"
@@ -14,6 +15,8 @@ namespace {
 
 using enum HostileServer::Manner;
 using namespace std::chrono_literals;
+using namespace testing;
+using Answer = BareScreen::Answer;
 
 class TransferTest : public NetworkTest {
 protected:
@@ -67,10 +70,36 @@ TEST_F(TransferTest, AFailedDownloadKeepsTheOlderFile) {
     EXPECT_EQ(server.requests().size(), 2u);
 }
 
-TEST_F(TransferTest, AStalledTransferFailsAndUnlocksTheScreen) {
-    platform().settings["stallSeconds"] = "1";
+/// The server comes first, so that the game can be pointed at it.
+struct WithHostileServer {
+    HostileServer server;
+};
+
+/// A booted game on an empty screen, whose service is the hostile server and gives up on a transfer that stalls for a
+/// second.
+class TransferOnScreenTest : WithHostileServer, public BareScreenTest {
+protected:
+    TransferOnScreenTest() : BareScreenTest({.service = server.address(), .settings = {{"stallSeconds", "1"}}}) {}
+
+    using WithHostileServer::server;
+};
+
+TEST_F(TransferOnScreenTest, AStalledTransferFailsAndUnlocksTheScreen) {
+    int taps = 0;
+    screen->addButton({"X.png"}, {100, 100}, [&] { ++taps; });
+    const std::string spinner = manager()->getSystemMessage("MessageServer_GetCoinIng");
     server.answer("/auth/current_coin/", R"({"success": {"coin": 5}})", Stall);
-    EXPECT_EQ(askWallet(COIN_REQUEST_BALANCE).type, E_EVENT_COIN_FAILED);
+
+    ZoNetworkManager::get()->requestCoinStuff(COIN_REQUEST_BALANCE, screen.get());
+    EXPECT_TRUE(manager()->isScreenLocked());
+    EXPECT_THAT(game.texts(), Contains(spinner));
+
+    game.until("the wallet's answer", [&] { return !screen->answers.empty(); });
+    EXPECT_THAT(screen->answers, ElementsAre(Answer{E_EVENT_COIN_FAILED, COIN_REQUEST_BALANCE, 0}));
+    EXPECT_FALSE(manager()->isScreenLocked());
+    EXPECT_THAT(game.texts(), Not(Contains(spinner)));
+    game.tap(100, 100);
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(TransferTest, QuittingDoesNotWaitForTransfersAndLeavesNothingBehind) {

@@ -4,6 +4,7 @@
 #include "Core/Clock.h"
 #include "Graphics/AnimationCache.h"
 #include "Graphics/SpriteFrameCache.h"
+#include "Play/Hero/HeroRules.h"
 #include "Play/Hero/Nubbo.h"
 #include "Play/PlayManager/Map/TileArrayLayer.h"
 #include "Play/PlayManager/PlayManager.h"
@@ -15,11 +16,16 @@ using namespace nubbo;
 
 namespace {
 
-constexpr int kFlightChapter = 4;
-
 Size sizeOf(std::string_view frameName) {
     const SpriteFrame* frame = SpriteFrameCache::get().find(frameName);
     return frame ? frame->size : Size{};
+}
+
+/// Of an animation that the stage has; 0 for one that it has not.
+int framesOf(std::string_view animation) {
+    if (!AnimationCache::get().contains(animation)) return 0;
+    const float seconds = AnimationCache::get().find(animation)->getDuration();
+    return static_cast<int>(std::ceil((seconds - kTimeTolerance) / kFrameSeconds));
 }
 
 }  // namespace
@@ -58,15 +64,15 @@ Course::Course(PlayScene& scene, bool goodies) {
     }
 
     const Nubbo& hero = *scene.getNubbo();
-    flight = scene.getChapterID() == kFlightChapter && scene.getSceneType() != SCENE_TYPE_BLITZ;
+    flight = scene.getChapterID() == hero::kFlightChapter && scene.getSceneType() != SCENE_TYPE_BLITZ;
     velocity = hero.getCharacterBaseVelocity();
     heroX = hero.getCharacterSprite()->getX();
     heroY = hero.getCharacterSprite()->getY();
+    const Rect body = hero.getCharacterSprite()->getBoundingBox();
+    heroSize = {body.width, body.height};
     bulletSize = sizeOf("Gorvane_tank_bullet_Lv1.png");
-    if (AnimationCache::get().contains("ANIM_EGG_BODY_SHOOT")) {
-        const float seconds = AnimationCache::get().find("ANIM_EGG_BODY_SHOOT")->getDuration();
-        eggShotFrames = static_cast<int>(std::ceil((seconds - kTimeTolerance) / kFrameSeconds));
-    }
+    eggShotFrames = framesOf("ANIM_EGG_BODY_SHOOT");
+    tankShotFrames = framesOf("ANIM_NUBBO_TANK_SHOOT_PRE");
 }
 
 }  // namespace tools

@@ -50,8 +50,12 @@ struct Course {
     float velocity = 0;
     float heroX = 0;
     float heroY = 0;
+    /// The hero's sprite, of which the body's box is a part.
+    engine::Size heroSize;
     engine::Size bulletSize;
     int eggShotFrames = 0;
+    /// From a touch to the tank's shot.
+    int tankShotFrames = 0;
 };
 
 }  // namespace tools

@@ -26,6 +26,8 @@ public:
     Fate getFate() const { return fate_; }
     float getScroll() const { return scroll_; }
     float getVelocity() const { return velocity_; }
+    /// Of the sprite's centre above the map's bottom.
+    float getHeight() const { return y_; }
     int getColumn() const { return static_cast<int>(getX() / nubbo::kTileSize); }
     int getScore() const { return score_; }
     int getRubies() const { return rubies_; }

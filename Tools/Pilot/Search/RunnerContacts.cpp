@@ -1,8 +1,11 @@
 // The forecast of what the hero meets, and of its forms.
+#include "App/ScreenMetrics.h"
 #include "Core/Clock.h"
 #include "Pilot/Search/Runner.h"
 #include "Play/Hero/Candies.h"
+#include "Play/Hero/HeroRules.h"
 #include "Play/PlayManager/Tuning.h"
+#include "Play/World/ItemLayer2.h"
 
 namespace tools {
 
@@ -11,15 +14,7 @@ using namespace nubbo;
 namespace {
 
 /// A mouse or a missile sets off when the map has scrolled to this many columns before it.
-constexpr int kMoverReach = 25;
-constexpr int kBurstFrames = 6;
-constexpr int kBulletWindUpFrames = 3;
-constexpr float kBulletLift = 10;
-
-constexpr int kEggShots = 3;
-constexpr float kEggStartBeyondEdge = 160;
-constexpr Vec2 kEggMuzzle{-40, -50};
-constexpr Vec2 kEggBulletReach{10, 10};
+constexpr int kMoverReach = ItemLayer2::kReachColumns;
 
 std::int16_t toFrames(float seconds) {
     return static_cast<std::int16_t>(std::ceil(seconds / kFrameSeconds - 0.01f));
@@ -45,7 +40,7 @@ void Runner::pressAction() {
         setPace(true);
     } else if (form_ == ITEM_STATE_TANK && coolingLeft_ == 0) {
         coolingLeft_ = toFrames(tuning().TANK_ITEM_1_COOL_TIME);
-        addShot(bullets_, frame_ + kBulletWindUpFrames, 0);
+        addShot(bullets_, frame_ + course_->tankShotFrames, 0);
     } else if (form_ == ITEM_STATE_VISION && coolingLeft_ == 0) {
         coolingLeft_ = toFrames(tuning().VISION_ITEM_1_COOL_TIME);
         visionOn_ = !visionOn_;
@@ -110,7 +105,7 @@ void Runner::takeForm(itemState form) {
     coolingLeft_ = 0;
     if (form != ITEM_STATE_NORMAL) {
         if (state_ == JUMPING_FLYING || state_ == JUMPING_GLIDING) state_ = JUMPING_TOP;
-        burstLeft_ = kBurstFrames;
+        burstLeft_ = toFrames(hero::kTransformBoostSeconds);
         interrupted_ = true;
     }
     setPace(true);
@@ -151,7 +146,7 @@ void Runner::moveBullets() {
     for (Shot& bullet : bullets_) {
         const float way = tuning().TANK_ITEM_2_BULLET_SPEED * toSeconds(frame_ - bullet.frame);
         if (way < 0 || way >= tuning().TANK_ITEM_2_BULLET_DISTANCE) continue;
-        if (bullet.frame == frame_) bullet.y = static_cast<std::int16_t>(y_ + kBulletLift);
+        if (bullet.frame == frame_) bullet.y = static_cast<std::int16_t>(y_ + hero::kTankBulletOffset.y);
         if (bulletHits(Box::around({getX() + way, static_cast<float>(bullet.y)}, course_->bulletSize.centre())))
             bullet = {};
     }
@@ -182,14 +177,16 @@ void Runner::checkEggs() {
     for (const Shot& egg : eggs_) {
         if (egg.frame == kLongAgo) continue;
         const Tuning& tune = tuning();
-        const float perch = 960 + tune.OBSTACLE_BOMB_EGG_FIXED_X;
-        const int arrival = egg.frame + toFrames((960 + kEggStartBeyondEdge - perch) / tune.eggMoveVelocity);
-        Box hero = getBox();
-        hero.right = getBody().right;
-        for (int shot = 0; shot < kEggShots; ++shot) {
+        const float perch = kDesignSize.width + tune.OBSTACLE_BOMB_EGG_FIXED_X;
+        const float start = kDesignSize.width + hero::kEggStartBeyondEdge;
+        const int arrival = egg.frame + toFrames((start - perch) / tune.eggMoveVelocity);
+        Box target = getBox();
+        target.right = getBody().right;
+        for (int shot = 0; shot < hero::kEggShots; ++shot) {
             const int flown = frame_ - arrival - shot * course_->eggShotFrames;
             const Vec2 place{scroll_ + perch - tune.eggShootVelocity * toSeconds(flown), static_cast<float>(egg.y)};
-            if (flown >= 0 && hero.touches(Box::around(place + kEggMuzzle, kEggBulletReach))) fate_ = Fate::Failed;
+            const Box bullet = Box::around(place + hero::kEggMuzzleOffset, hero::kEggBulletBox.centre());
+            if (flown >= 0 && target.touches(bullet)) fate_ = Fate::Failed;
         }
     }
 }

@@ -1,6 +1,7 @@
 // The forecast of jumps, flight and terrain, in the order of the game's own frame.
 #include "Core/Clock.h"
 #include "Pilot/Search/Runner.h"
+#include "Play/Hero/HeroContext.h"
 #include "Play/Hero/JumpShape.h"
 #include "Play/PlayManager/Tuning.h"
 
@@ -10,8 +11,6 @@ using namespace nubbo;
 
 namespace {
 
-constexpr float kHeroSize = 112;
-constexpr Vec2 kBodyMargin{50, 60};
 constexpr hero::JumpPhase kNoMove{};
 
 int toTile(float pixels) {
@@ -91,7 +90,7 @@ void Runner::step() {
     touchThings();
     moveMovers();
     checkEggs();
-    if (y_ + kHeroSize / 2 <= kTileSize) fate_ = Fate::Failed;
+    if (y_ + course_->heroSize.height / 2 <= hero::pitLevel()) fate_ = Fate::Failed;
 
     if (std::exchange(interrupted_, false)) return;
     scroll_ += velocity_ * kFrameSeconds;
@@ -104,9 +103,10 @@ void Runner::pressJump() {
     jumpPressedAt_ = frame_;
     if (floor_ == SPECIAL_BLOCK_SLOW) return;
     if (canFly() && jumpCount_ >= 1) return startFlying();
-    if (jumpCount_ == 2) return;
+    if (jumpCount_ == hero::kMaxJumps) return;
 
-    cutShort_ = ++jumpCount_ == 2;
+    // Every jump but the first is short.
+    cutShort_ = ++jumpCount_ > 1;
     if (cutShort_) leaveSpring();
     lastPhase_ = false;
     startMove(JUMPING_RISING, hero::getJumpShape(floor_ == SPECIAL_BLOCK_JUMP_TILE).first);
@@ -116,7 +116,7 @@ void Runner::releaseJump() {
     jumpHeld_ = 0;
     if (state_ == JUMPING_RISING) {
         const float held = static_cast<float>(frame_ - jumpPressedAt_) * kFrameSeconds;
-        cutShort_ = jumpCount_ >= 2 || held <= tuning().MAX_JUMP_UP_DURATION / 2;
+        cutShort_ = jumpCount_ > 1 || held <= hero::getTapThreshold();
     } else if (state_ == JUMPING_FLYING) {
         state_ = JUMPING_GLIDING;
         flyAccel_ = tuning().NUBBO_GLIDING_ACCEL;
@@ -216,13 +216,14 @@ void Runner::setPace(bool smooth) {
 }
 
 Box Runner::getBox() const {
-    const float left = std::trunc(getX() - kHeroSize / 2);
-    const float bottom = std::trunc(y_ - kHeroSize / 2);
-    return {left, left + kHeroSize, bottom, bottom + kHeroSize};
+    const Size size = course_->heroSize;
+    const float left = std::trunc(getX() - size.width / 2);
+    const float bottom = std::trunc(y_ - size.height / 2);
+    return {left, left + size.width, bottom, bottom + size.height};
 }
 
 Box Runner::getBody() const {
-    return getBox().shrunk(kBodyMargin.x, kBodyMargin.y);
+    return getBox().shrunk(hero::kBodyMargin.x, hero::kBodyMargin.y);
 }
 
 bool Runner::isSolid(int column, int row) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "App/Logger.h"
 #include "Core/Clock.h"
@@ -21,8 +22,13 @@ void seedFromClock() {
 
 }  // namespace
 
-BlitzLevels::BlitzLevels(bool allMaps) : allMaps_(allMaps) {
+BlitzLevels::BlitzLevels(bool allMaps)
+    : allMaps_(allMaps), levelCount_(PlayManager::get()->getBlitzLevelCount()), dice_(randomBelow) {
     seedFromClock();
+    reset();
+}
+
+BlitzLevels::BlitzLevels(int levelCount, Dice dice) : levelCount_(levelCount), dice_(std::move(dice)) {
     reset();
 }
 
@@ -38,9 +44,14 @@ std::string BlitzLevels::drawPiece() {
     return format("Blitz_%02d_%02d.nubbomap", level_ + 1, map);
 }
 
-int BlitzLevels::makeRandomMapNumber() {
+int BlitzLevels::nextLevel() {
     if (piecesAtLevel_++ >= levelChangeCount_) levelUp();
     Logger::log("CURRENT LEVEL COUNT", piecesAtLevel_);
+    return level_;
+}
+
+int BlitzLevels::makeRandomMapNumber() {
+    nextLevel();
     seedFromClock();
     return 1 + randomBelow(PlayManager::get()->getBlitzMapCount(level_, allMaps_));
 }
@@ -48,17 +59,17 @@ int BlitzLevels::makeRandomMapNumber() {
 void BlitzLevels::levelUp() {
     piecesAtLevel_ = 1;
     drawLevelLength();
-    const int levelCount = PlayManager::get()->getBlitzLevelCount();
-    if (++level_ >= levelCount) {
+    if (++level_ >= levelCount_) {
         level_ = std::max(level_ - 2, 0);
-    } else if (level_ + 1 == levelCount) {
+    } else if (level_ + 1 == levelCount_) {
         levelChangeCount_ = 1;
     }
     Logger::log("CHANGE LEVEL COUNT", levelChangeCount_);
 }
 
 void BlitzLevels::drawLevelLength() {
-    levelChangeCount_ = tuning().CHANGE_LEVEL_MIN_COUNT + randomBelow(tuning().CHANGE_LEVEL_MAX_COUNT);
+    // The maximum is the width of the range, not its top; a width of 0 counts as 1.
+    levelChangeCount_ = tuning().CHANGE_LEVEL_MIN_COUNT + dice_(std::max(tuning().CHANGE_LEVEL_MAX_COUNT, 1));
 }
 
 }  // namespace nubbo
