@@ -13,6 +13,10 @@ inline constexpr Vec2 kBodyMargin{50, 60};
 inline constexpr int kMaxJumps = 2;
 /// The chapter, counted from 0, in which a held jump turns into propeller flight.
 inline constexpr int kFlightChapter = 4;
+/// A form whose countdown starts at `countdown` seconds lasts a second longer: the tick that finds it at 0 ends it.
+inline constexpr float getFormSeconds(int countdown) {
+    return static_cast<float>(countdown + 1);
+}
 /// How long the burst of speed lasts at the end of a transformation.
 inline constexpr float kTransformBoostSeconds = 0.1f;
 /// Where the tank's shot leaves the body's centre.

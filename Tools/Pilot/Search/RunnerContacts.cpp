@@ -98,7 +98,7 @@ void Runner::takeForm(itemState form) {
     const int seconds = form == ITEM_STATE_ROCKET ? tune.ROCKET_ITEM_1_DURATION
                         : form == ITEM_STATE_TANK ? tune.TANK_ITEM_1_DURATION
                                                   : tune.VISION_ITEM_1_DURATION;
-    formLeft_ = form == ITEM_STATE_NORMAL ? std::int16_t{0} : toFrames(static_cast<float>(seconds + 1));
+    formLeft_ = form == ITEM_STATE_NORMAL ? std::int16_t{0} : toFrames(hero::getFormSeconds(seconds));
     if (std::exchange(form_, form) == form) return;
 
     boosting_ = visionOn_ = false;

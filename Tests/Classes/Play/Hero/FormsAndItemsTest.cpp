@@ -3,6 +3,7 @@
 #include "Classes/Play/HeroTest.h"
 #include "Core/Format.h"
 #include "DataModule/Items/ZoItemReferenceWrapper.h"
+#include "Play/Hero/HeroRules.h"
 
 namespace nubbo {
 namespace {
@@ -119,7 +120,7 @@ TEST_F(FormsAndItems, TheCountdownReadsEachSecondDownToOneAndLeavesWithTheForm) 
         }
         ASSERT_FALSE(shown.empty());
         EXPECT_NEAR(formEnded - shown.back().second, 60, 1) << shown.back().first;
-        EXPECT_NEAR(formEnded - shown.front().second, 60 * (seconds + 1), 2);
+        EXPECT_NEAR(formEnded - shown.front().second, 60 * hero::getFormSeconds(seconds), 2);
     }
 }
 
