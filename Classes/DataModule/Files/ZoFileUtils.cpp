@@ -47,12 +47,11 @@ archive::Directory readDirectory(const std::string& path, std::string_view file,
     return directory;
 }
 
-// The filler has a generator of its own: a save, which may come at any moment, must not set the game's dice back to
-// the second it was made in.
+// A save re-seeds the game's one generator with the time, as every draw that wants a fresh start does.
 std::string drawFiller() {
-    std::srand(static_cast<unsigned>(currentSeconds()));
-    std::string filler(2 * (kLeastTrashSize + std::rand() % kLeastTrashSize), '\0');
-    for (char& byte : filler) byte = static_cast<char>(std::rand());
+    srand48(static_cast<long>(currentSeconds()));
+    std::string filler(2 * (kLeastTrashSize + static_cast<int>(lrand48() % kLeastTrashSize)), '\0');
+    for (char& byte : filler) byte = static_cast<char>(lrand48());
     return filler;
 }
 

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <tuple>
@@ -47,6 +48,17 @@ TEST_F(Saving, OnlyAnOrderlyEndSavesWhatNobodySaved) {
     EXPECT_EQ(inventory().getRepairCount(), 19);
     EXPECT_FALSE(ZoDataManager::get()->getOption()->isEffectSound());
     EXPECT_TRUE(ZoDataManager::get()->getOption()->isBackgroundMusic());
+}
+
+// The archive's filler draws from the game's one generator after seeding it with the time, so whatever the dice
+// held before, a save within the same second leaves them alike.
+TEST_F(Saving, ASaveSeedsTheGamesGeneratorWithTheTime) {
+    const auto drawAfterASaveFrom = [](long seed) {
+        srand48(seed);
+        EXPECT_TRUE(progress().save());
+        return lrand48();
+    };
+    EXPECT_EQ(drawAfterASaveFrom(1), drawAfterASaveFrom(2));
 }
 
 TEST_F(Saving, AFailedWriteIsReportedAndLeavesTheOldFile) {
