@@ -6,11 +6,9 @@
 #include "App/SNSConnector.h"
 #include "BuildSettings.h"
 #include "Core/Report.h"
-#include "DataModule/Archive/PackFiles.h"
-#include "DataModule/Archive/ZipHeader.h"
-#include "DataModule/Files/ZoFileIO.h"
 #include "DataModule/Files/ZoFileUtils.h"
 #include "DataModule/Json.h"
+#include "DataModule/PlayerDocuments.h"
 #include "Files/Files.h"
 #include "Graphics/GraphicsTypes.h"
 #include "Scene/Director.h"
@@ -22,26 +20,6 @@ constexpr int kKoreanBannerId = 1;
 constexpr int kOtherBannerId = 2;
 
 std::unique_ptr<GameManager> pSingleton;
-
-/// The player's documents, and the entry that each holds.
-constexpr std::pair<const char*, const char*> kPlayerDocuments[] = {{kOptionArchive, "ZoOption.json"},
-                                                                    {kProgressArchive, "ZoChapterWrapper.json"},
-                                                                    {kInventoryArchive, "ZoInventoryWrapper.json"},
-                                                                    {kAchievementArchive, "ZoAchieveWrapper.json"}};
-
-/// A first run has the shell store the new id before it saves the documents again under it. Killed in between, it
-/// leaves them under no id: they are bound to the id here, before anything reads them and finds them unreadable.
-void bindDocumentsSavedBeforeTheID(const std::string& id) {
-    if (id.empty()) return;
-    for (const auto& [archive, entry] : kPlayerDocuments) {
-        if (!ZoFileIO::checkFileExist(kDataDir, archive, true)) continue;
-        const std::string path = ZoFileIO::getFullFilePath(kDataDir, archive, true);
-        if (ZoFileUtils::getFileDataFromZOZ(path, entry, id)) continue;
-        if (!ZoFileUtils::getFileDataFromZOZ(path, entry, std::string(archive::kPublicKey))) continue;
-        const bool bound = ZoFileUtils::convertPublicZOZToPrivateZOZ(path, id);
-        Logger::log(bound ? "bound to the id" : "cannot bind to the id", archive);
-    }
-}
 
 /// A null value when the file is missing or is not JSON.
 Json::Value readDataFile(const std::string& path) {
@@ -82,7 +60,7 @@ GameManager::GameManager(Key)
       currentLanguage_(platform().language),
       sns_{std::make_unique<SNSConnectorFacebook>(), std::make_unique<SNSConnectorTwitter>()} {
     setUniqueID(PlatformHelper::getUniqueID());
-    bindDocumentsSavedBeforeTheID(uniqueID_);
+    bindPlayerDocumentsSavedBeforeTheID(uniqueID_);
     Logger::log("GameManager, scale", metrics_.nodeScaleStandard);
 
     loadResourcePixelFormat();

@@ -1,11 +1,10 @@
 #include "DataModule/ZoOption.h"
 
-#include "DataModule/Archive/PackFiles.h"
 #include "DataModule/Json.h"
 
 namespace nubbo {
 
-ZoOption::ZoOption() : ZoWrapper(kDataDir, kOptionArchive, "ZoOption.json") {
+ZoOption::ZoOption() : ZoWrapper(PlayerDocument::Options) {
     loadOrCreate();
 }
 

@@ -22,8 +22,7 @@ void awardAchievement(int id) {
     ZoDataManager::get()->getAchieveWrapper()->submitAchievement(id);
 }
 
-ZoAchieveWrapper::ZoAchieveWrapper()
-    : ZoWrapper(kDataDir, kAchievementArchive, "ZoAchieveWrapper.json"), queue_(make<AchieveQueue>()) {
+ZoAchieveWrapper::ZoAchieveWrapper() : ZoWrapper(PlayerDocument::Achievements), queue_(make<AchieveQueue>()) {
     loadOrCreate();
     initAchieveList();
 }

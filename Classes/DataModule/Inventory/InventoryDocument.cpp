@@ -1,7 +1,6 @@
 // The stored form of the inventory, and what a new player starts with.
 #include <algorithm>
 
-#include "DataModule/Archive/PackFiles.h"
 #include "DataModule/Counting.h"
 #include "DataModule/Inventory/ZoInventoryWrapper.h"
 #include "DataModule/Json.h"
@@ -47,7 +46,7 @@ Json::Value writeSlots(std::span<const ItemSlot> slots) {
 }  // namespace
 
 ZoInventoryWrapper::ZoInventoryWrapper(const ZoItemReferenceWrapper& itemDefinitions)
-    : ZoWrapper(kDataDir, kInventoryArchive, "ZoInventoryWrapper.json"), itemDefinitions_(itemDefinitions) {
+    : ZoWrapper(PlayerDocument::Inventory), itemDefinitions_(itemDefinitions) {
     loadOrCreate();
 }
 

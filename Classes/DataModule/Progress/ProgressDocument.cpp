@@ -1,5 +1,4 @@
 // The stored form of the player's progress.
-#include "DataModule/Archive/PackFiles.h"
 #include "DataModule/Json.h"
 #include "DataModule/Progress/ZoChapterWrapper.h"
 #include "Play/PlayManager/PlayManager.h"
@@ -38,7 +37,7 @@ Json::Value writeChapter(const ZoChapter& chapter) {
 
 }  // namespace
 
-ZoChapterWrapper::ZoChapterWrapper() : ZoWrapper(kDataDir, kProgressArchive, "ZoChapterWrapper.json") {
+ZoChapterWrapper::ZoChapterWrapper() : ZoWrapper(PlayerDocument::Progress) {
     loadOrCreate();
     makeDailyID();
 }

@@ -198,9 +198,11 @@ protected:
     tools::TempDir scratch;
 };
 
-std::vector<std::string> expectedStates(std::size_t count, int newFiles, bool laterSaved) {
-    std::vector<std::string> expected(count, laterSaved ? "new" : "old");
-    expected.front() = newFiles > 0 ? "new" : "old";
+/// A kill leaves the later documents old. An error holds the first document's save, and the next save writes it again
+/// before its own, so that all are new.
+std::vector<std::string> expectedStates(std::size_t count, int newFiles, Fault fault) {
+    std::vector<std::string> expected(count, fault == Fault::Error ? "new" : "old");
+    if (fault == Fault::Kill) expected.front() = newFiles > 0 ? "new" : "old";
     return expected;
 }
 
@@ -233,11 +235,11 @@ TEST_F(SaveFaultTest, ASaveThatFailsOrDiesLeavesEachDocumentWhollyOldOrWhollyNew
                 EXPECT_EQ(run.status, 0) << run.output;
                 EXPECT_THAT(run.trace, testing::HasSubstr("(INJECTED)"));
                 EXPECT_EQ(countOf(run.output, "jsonValueToJsonFile ZOZ Failed"), 1u);
-                EXPECT_EQ(countOf(run.output, "jsonValueToJsonFile ZOZ Success"), kDocuments.size() - 1);
+                EXPECT_EQ(countOf(run.output, "jsonValueToJsonFile ZOZ Success"), kDocuments.size());
             } else {
                 EXPECT_EQ(run.status, kKilled) << run.output;
             }
-            check(dir, expectedStates(kDocuments.size(), operation.newFiles, fault == Fault::Error));
+            check(dir, expectedStates(kDocuments.size(), operation.newFiles, fault));
         }
     }
 

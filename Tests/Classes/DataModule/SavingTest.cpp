@@ -7,6 +7,7 @@
 #include "Classes/DataModule/FullDisk.h"
 #include "DataModule/Archive/Archive.h"
 #include "DataModule/Files/ZoFileUtils.h"
+#include "DataModule/PlayerDocuments.h"
 #include "DataModule/ZoOption.h"
 #include "Graphics/SpriteFrameCache.h"
 #include "Graphics/TextureCache.h"
@@ -79,6 +80,44 @@ TEST_F(Saving, AFailedWriteIsReportedAndLeavesTheOldFile) {
     EXPECT_THAT(dataFiles(), UnorderedElementsAre(kOptionArchive, kProgressArchive, kInventoryArchive));
     relaunch();
     EXPECT_EQ(progress().getTotalCandyCount(), 50);
+}
+
+TEST_F(Saving, ASaveHeldBehindOneThatFailedWaitsForItAndIsReadAsTheDocument) {
+    // Stands where the inventory's save writes first, so that the inventory alone cannot be saved.
+    const std::string blocker = pathOf("dataFile3.zoztmp");
+    std::filesystem::create_directory(blocker);
+    const std::string progressOnDisk = read(pathOf(kProgressArchive));
+
+    inventory().increaseRepairCount(5);
+    EXPECT_FALSE(inventory().save());
+    progress().increaseCandy(500);
+    EXPECT_FALSE(progress().save()) << "held behind the inventory";
+    EXPECT_EQ(read(pathOf(kProgressArchive)), progressOnDisk);
+
+    // A content update reads the inventory again: from its newest save, not from the older file.
+    ZoDataManager::get()->reloadItemRef();
+    EXPECT_EQ(inventory().getRepairCount(), 25);
+
+    std::filesystem::remove(blocker);
+    EXPECT_TRUE(ZoDataManager::get()->getOption()->save()) << "any save that works writes what is held";
+    relaunch();
+    EXPECT_EQ(inventory().getRepairCount(), 25);
+    EXPECT_EQ(progress().getTotalCandyCount(), 500);
+}
+
+TEST_F(Saving, EveryDocumentThatAFirstRunSavedUnderNoIdIsBoundToTheIdItWasIssued) {
+    std::filesystem::remove_all(pathOf(""));
+    relaunch("");
+    progress().increaseCandy(7);
+    awardAchievement(ACHIEVE_FIRST_REPAIR);
+    ZoDataManager::purge(true);
+    ASSERT_EQ(dataFiles().size(), 4u) << "every document has a file";
+
+    bindPlayerDocumentsSavedBeforeTheID(kId);
+    relaunch(kId);
+    for (const std::string& name : dataFiles()) EXPECT_THAT(name, testing::EndsWith(".zoz")) << "nothing set aside";
+    EXPECT_EQ(progress().getTotalCandyCount(), 7);
+    EXPECT_THAT(earned(), testing::ElementsAre(ACHIEVE_FIRST_REPAIR));
 }
 
 TEST_F(Saving, ProgressUnderALostIdIsSetAsideAndCanBeBroughtBack) {

@@ -1,0 +1,22 @@
+#include "DataModule/PlayerDocuments.h"
+
+#include "App/Logger.h"
+#include "DataModule/Archive/ZipHeader.h"
+#include "DataModule/Files/ZoFileIO.h"
+#include "DataModule/Files/ZoFileUtils.h"
+
+namespace nubbo {
+
+void bindPlayerDocumentsSavedBeforeTheID(const std::string& id) {
+    if (id.empty()) return;
+    for (const auto& [archive, entry] : kPlayerDocuments) {
+        if (!ZoFileIO::checkFileExist(kDataDir, archive, true)) continue;
+        const std::string path = ZoFileIO::getFullFilePath(kDataDir, archive, true);
+        if (ZoFileUtils::getFileDataFromZOZ(path, entry, id)) continue;
+        if (!ZoFileUtils::getFileDataFromZOZ(path, entry, std::string(archive::kPublicKey))) continue;
+        const bool bound = ZoFileUtils::convertPublicZOZToPrivateZOZ(path, id);
+        Logger::log(bound ? "bound to the id" : "cannot bind to the id", archive);
+    }
+}
+
+}  // namespace nubbo

@@ -1,0 +1,35 @@
+// The player's own documents: the only ones that the game writes, each the one entry of its archive in "Data".
+#pragma once
+
+#include <string>
+
+#include "DataModule/Archive/PackFiles.h"
+
+namespace nubbo {
+
+enum class PlayerDocument { Options, Progress, Inventory, Achievements };
+
+struct DocumentPlace {
+    const char* archive;
+    const char* entry;
+};
+
+/// A row a document, in the order of `PlayerDocument`. Each player document is built from its row, and a launch binds
+/// what a first run left under no id by the same rows, so that a new document cannot be left out of either.
+inline constexpr DocumentPlace kPlayerDocuments[] = {
+    {kOptionArchive, "ZoOption.json"},
+    {kProgressArchive, "ZoChapterWrapper.json"},
+    {kInventoryArchive, "ZoInventoryWrapper.json"},
+    {kAchievementArchive, "ZoAchieveWrapper.json"},
+};
+
+constexpr const DocumentPlace& placeOf(PlayerDocument document) {
+    return kPlayerDocuments[static_cast<int>(document)];
+}
+
+/// A first run has the shell store the new id before it saves the documents again under it. Killed in between, it
+/// leaves them under no id: this binds them to the id, and must run before anything reads them and finds them
+/// unreadable. Documents already under the id, or under no id at all, are left as they are.
+void bindPlayerDocumentsSavedBeforeTheID(const std::string& id);
+
+}  // namespace nubbo
