@@ -31,19 +31,6 @@ Popup* showPopup(int z, const Arguments&... arguments) {
     return scene->addChild(popup, z);
 }
 
-/// Touches go to the newest popup first. A popup that comes in under the alerts or the lock, as the options opened by
-/// a press that began before an alert, or a notice that arrives while one shows, must leave them the touches.
-template <class Popup, class... Arguments>
-void showUnderDialogs(const Arguments&... arguments) {
-    Popup* shown = showPopup<Popup>(kPopupZ, arguments...);
-    if (!shown) return;
-    for (const Ref<Node>& child : shown->getParent()->getChildren()) {
-        if (auto* above = dynamic_cast<PopupLayer*>(child.get()); above && child->getZOrder() > kPopupZ) {
-            Director::get().getInput().bringToFront(above);
-        }
-    }
-}
-
 /// The running scene's own, topmost first.
 std::vector<Ref<ConfirmLayer>> findDialogs() {
     std::vector<Ref<ConfirmLayer>> dialogs;
@@ -66,12 +53,14 @@ void GameManager::showOkCancelAlert(const std::string& message, int tag, EventLi
     showPopup<ConfirmOkCancelLayer>(kAlertZOrder, dim, message, tag, listener, userData);
 }
 
+// A popup takes its place in the touch order as it enters the stage (PopupLayer), so one that comes in under others,
+// as the options opened by a press that began before an alert, leaves them the touches.
 void GameManager::showNoticePopup(int noticeId, const std::string& imageUrl, const std::string& linkUrl) {
-    showUnderDialogs<NoticePopupLayer>(true, noticeId, imageUrl, linkUrl);
+    showPopup<NoticePopupLayer>(kPopupZ, true, noticeId, imageUrl, linkUrl);
 }
 
 void GameManager::showOptionPopup() {
-    showUnderDialogs<OptionLayer>(true);
+    showPopup<OptionLayer>(kPopupZ, true);
 }
 
 void GameManager::lockScreen(const std::string& message) {
@@ -94,8 +83,11 @@ void GameManager::unlockScreen() {
 }
 
 bool GameManager::removeRemovablePopup() {
-    if (isScreenLocked() || Director::get().isInTransition()) return true;
-    return std::ranges::any_of(findDialogs(), [](const Ref<ConfirmLayer>& dialog) { return dialog->removeLayer(); });
+    if (Director::get().isInTransition()) return true;
+    // The topmost dialog has the key, as it has the touches. The lock screen is a dialog that holds it; a lock whose
+    // screen has gone still keeps the screen from going back.
+    const auto removes = [](const Ref<ConfirmLayer>& dialog) { return dialog->removeLayer(); };
+    return std::ranges::any_of(findDialogs(), removes) || isScreenLocked();
 }
 
 void GameManager::refreshConfirmLayers() {
