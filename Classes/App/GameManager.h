@@ -121,9 +121,15 @@ public:
     };
     SelectMemory& getSelectMemory() { return selectMemory_; }
 
-    // Dialogs on the running scene. The answer reaches `listener` as an Event that carries `tag` and `userData`.
+    // Popups and dialogs. Every popup of a screen goes on it through showPopup(), so that all of them stand in one
+    // order, drawn and touched alike. The answer of a dialog reaches `listener` as an Event that carries `tag` and
+    // `userData`.
+
+    /// Puts a popup on `screen`, which need not be running yet, or without one on the screen that dialogs go on now
+    /// (the running one, or the one that a fade brings in). Null when there is no such screen.
+    Node* showPopup(Scene* screen, const Ref<Node>& popup, int z);
     void showAlert(const std::string& message, int tag = kNoAlertTag, EventListener* listener = nullptr,
-                   UserData userData = 0, bool dim = true);
+                   UserData userData = 0, bool dim = true, Scene* screen = nullptr);
     void showOkCancelAlert(const std::string& message, int tag, EventListener* listener, UserData userData = 0,
                            bool dim = true);
     void showNoticePopup(int noticeId, const std::string& imageUrl, const std::string& linkUrl);

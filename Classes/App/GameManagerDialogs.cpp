@@ -21,27 +21,14 @@ Scene* getDialogScene() {
     return fade ? fade->getNextScene() : scene;
 }
 
-/// Null when there is no scene to show it on.
+/// One of the game manager's own, made only when there is a screen to show it on.
 template <class Popup, class... Arguments>
-Popup* showPopup(int z, const Arguments&... arguments) {
-    Scene* scene = getDialogScene();
-    if (!scene) return nullptr;
+Popup* showNew(Scene* screen, int z, const Arguments&... arguments) {
+    if (!screen) screen = getDialogScene();
+    if (!screen) return nullptr;
     const Ref<Popup> popup = Popup::node();
     popup->Initialize(arguments...);
-    return scene->addChild(popup, z);
-}
-
-/// Touches go to the newest popup first. A popup that comes in under the alerts or the lock, as the options opened by
-/// a press that began before an alert, or a notice that arrives while one shows, must leave them the touches.
-template <class Popup, class... Arguments>
-void showUnderDialogs(const Arguments&... arguments) {
-    Popup* shown = showPopup<Popup>(kPopupZ, arguments...);
-    if (!shown) return;
-    for (const Ref<Node>& child : shown->getParent()->getChildren()) {
-        if (auto* above = dynamic_cast<PopupLayer*>(child.get()); above && child->getZOrder() > kPopupZ) {
-            Director::get().getInput().bringToFront(above);
-        }
-    }
+    return static_cast<Popup*>(GameManager::get()->showPopup(screen, popup, z));
 }
 
 /// The running scene's own, topmost first.
@@ -57,21 +44,30 @@ std::vector<Ref<ConfirmLayer>> findDialogs() {
 
 }  // namespace
 
-void GameManager::showAlert(const std::string& message, int tag, EventListener* listener, UserData userData, bool dim) {
-    showPopup<ConfirmOkLayer>(kAlertZOrder, dim, message, tag, listener, userData);
+// A popup takes its place in the touch order as it enters the stage (PopupLayer), so one that comes in under others,
+// as the options opened by a press that began before an alert, leaves them the touches.
+Node* GameManager::showPopup(Scene* screen, const Ref<Node>& popup, int z) {
+    if (!screen) screen = getDialogScene();
+    if (!screen) return nullptr;
+    return screen->addChild(popup, z);
+}
+
+void GameManager::showAlert(const std::string& message, int tag, EventListener* listener, UserData userData, bool dim,
+                            Scene* screen) {
+    showNew<ConfirmOkLayer>(screen, kAlertZOrder, dim, message, tag, listener, userData);
 }
 
 void GameManager::showOkCancelAlert(const std::string& message, int tag, EventListener* listener, UserData userData,
                                     bool dim) {
-    showPopup<ConfirmOkCancelLayer>(kAlertZOrder, dim, message, tag, listener, userData);
+    showNew<ConfirmOkCancelLayer>(nullptr, kAlertZOrder, dim, message, tag, listener, userData);
 }
 
 void GameManager::showNoticePopup(int noticeId, const std::string& imageUrl, const std::string& linkUrl) {
-    showUnderDialogs<NoticePopupLayer>(true, noticeId, imageUrl, linkUrl);
+    showNew<NoticePopupLayer>(nullptr, kPopupZ, true, noticeId, imageUrl, linkUrl);
 }
 
 void GameManager::showOptionPopup() {
-    showUnderDialogs<OptionLayer>(true);
+    showNew<OptionLayer>(nullptr, kPopupZ, true);
 }
 
 void GameManager::lockScreen(const std::string& message) {
@@ -79,7 +75,7 @@ void GameManager::lockScreen(const std::string& message) {
     if (lockCount_ != 1) return;
 
     Logger::log("DO LOCK SCREEN");
-    lockLayer_ = showPopup<ProgressLayer>(kLockZ, true, ProgressLayer::Mode::Spinner, message);
+    lockLayer_ = showNew<ProgressLayer>(nullptr, kLockZ, true, ProgressLayer::Mode::Spinner, message);
     // So that no screen takes it for a progress popup of its own.
     if (lockLayer_) lockLayer_->setTag(kNoTag);
 }
@@ -94,8 +90,11 @@ void GameManager::unlockScreen() {
 }
 
 bool GameManager::removeRemovablePopup() {
-    if (isScreenLocked() || Director::get().isInTransition()) return true;
-    return std::ranges::any_of(findDialogs(), [](const Ref<ConfirmLayer>& dialog) { return dialog->removeLayer(); });
+    if (Director::get().isInTransition()) return true;
+    // The topmost dialog has the key, as it has the touches. The lock screen is a dialog that holds it; a lock whose
+    // screen has gone still keeps the screen from going back.
+    const auto removes = [](const Ref<ConfirmLayer>& dialog) { return dialog->removeLayer(); };
+    return std::ranges::any_of(findDialogs(), removes) || isScreenLocked();
 }
 
 void GameManager::refreshConfirmLayers() {

@@ -2,7 +2,6 @@
 
 #include "App/GameManager.h"
 #include "App/Messages.h"
-#include "Architect/Popups/ConfirmLayer.h"
 #include "DataModule/SaveFailures.h"
 #include "Play/Screens/PlayScene.h"
 
@@ -74,9 +73,8 @@ void SaveAlert::show() {
         waiter_ = screen->addChild(waiter);
         return;
     }
-    const Ref<ConfirmOkLayer> alert = ConfirmOkLayer::node();
-    alert->Initialize(true, systemMessage("MessageSaveFailed"), kAlertRead, this, 0);
-    screen->addChild(alert, kAlertZOrder);
+    // On its own screen, which may not be running yet: the alert then comes with it.
+    GameManager::get()->showAlert(systemMessage("MessageSaveFailed"), kAlertRead, this, 0, true, screen);
     state_ = State::Shown;
 }
 

@@ -56,7 +56,7 @@ void ShopScene::showShopPopupLayer(ZoItemShop* entry) {
     }
     const auto popup = make<ShopPopupLayer>();
     popup->Initialize(this, entry);
-    addChild(popup, kPopupZ);
+    GameManager::get()->showPopup(this, popup, kPopupZ);
 }
 
 void ShopScene::makeHatch(const ZoItemShop& entry) {
@@ -68,7 +68,7 @@ void ShopScene::makeHatch(const ZoItemShop& entry) {
 void ShopScene::showHatchLayer(const ZoItemShop& entry) {
     const auto popup = make<ShopHatchLayer>();
     popup->Initialize(this, entry, hatchOutcome_);
-    addChild(popup, kPopupZ);
+    GameManager::get()->showPopup(this, popup, kPopupZ);
 }
 
 void ShopScene::showUnlockPopup(ZoItemShop* entry, bool canPay) {

@@ -43,7 +43,7 @@ void ShopScene::downloadPacks(std::vector<std::string> packs, SkinDownload reaso
     const std::string message = systemMessage(bought ? "MessageServer_SkinUpdate" : "MessageServer_SkinEquip");
     const auto popup = ProgressLayer::node();
     popup->Initialize(true, ProgressLayer::Mode::Bar, message, this, onEnd);
-    addChild(popup, kProgressZ);
+    GameManager::get()->showPopup(this, popup, kProgressZ);
 
     if (packs.size() == 1) {
         ZoNetworkManager::get()->requestPatchset(packs.front(), popup, popup->getSelector());

@@ -37,7 +37,7 @@ void showTutorialStep(ShopScene& scene, ShopTutorialStep step) {
     const StepLayout& layout = *std::ranges::find(kSteps, step, &StepLayout::step);
     const auto mask = ShopTutorialLayer::node();
     mask->Initialize(&scene, layout.hole, layout.balloon, static_cast<int>(step), false);
-    scene.addChild(mask, kShopTutorialZ);
+    GameManager::get()->showPopup(&scene, mask, kShopTutorialZ);
 }
 
 void hideTutorialStep(ShopScene& scene) {

@@ -226,4 +226,33 @@ void Node::visit(Renderer& renderer, const Transform& parentToWindow) {
     for (; child != children_.end(); ++child) (*child)->visit(renderer, toWindow);
 }
 
+namespace {
+
+/// From the root down to the node itself.
+std::vector<const Node*> getLineage(const Node& node) {
+    std::vector<const Node*> lineage;
+    for (const Node* above = &node; above; above = above->getParent()) lineage.push_back(above);
+    std::ranges::reverse(lineage);
+    return lineage;
+}
+
+}  // namespace
+
+bool isDrawnOver(const Node& node, const Node& other) {
+    const std::vector<const Node*> mine = getLineage(node);
+    const std::vector<const Node*> theirs = getLineage(other);
+    if (&node == &other || mine.front() != theirs.front()) return false;
+
+    // Below the last ancestor that they share, each is in the branch of one of its children, or is that ancestor.
+    const auto [myBranch, theirBranch] = std::ranges::mismatch(mine, theirs);
+    if (myBranch == mine.end()) return (*theirBranch)->getZOrder() < 0;
+    if (theirBranch == theirs.end()) return (*myBranch)->getZOrder() >= 0;
+    // Children are kept in the order in which they draw.
+    const std::vector<Ref<Node>>& siblings = (*std::prev(myBranch))->getChildren();
+    const auto placeOf = [&](const Node* child) {
+        return std::ranges::find_if(siblings, [&](const Ref<Node>& sibling) { return sibling == child; });
+    };
+    return placeOf(*myBranch) > placeOf(*theirBranch);
+}
+
 }  // namespace engine

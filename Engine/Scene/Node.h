@@ -255,4 +255,8 @@ private:
     std::unique_ptr<Schedule> schedule_;
 };
 
+/// Whether `node` is drawn after `other`, and so over it where the two overlap. Visibility plays no part. False when
+/// they are one node, or belong to different trees.
+bool isDrawnOver(const Node& node, const Node& other);
+
 }  // namespace engine

@@ -11,6 +11,23 @@ namespace {
 constexpr Rgba kDimColor{0, 0, 0, 170};
 constexpr int kDimZ = -100;
 
+void collectModalPopups(Node& node, std::vector<PopupLayer*>& found) {
+    if (auto* popup = dynamic_cast<PopupLayer*>(&node); popup && popup->isModal()) found.push_back(popup);
+    for (const Ref<Node>& child : node.getChildren()) collectModalPopups(*child, found);
+}
+
+/// The modal popups of its tree that are drawn over it, the lowest first.
+std::vector<PopupLayer*> findModalPopupsOver(PopupLayer& popup) {
+    Node* root = &popup;
+    while (root->getParent()) root = root->getParent();
+    std::vector<PopupLayer*> found;
+    collectModalPopups(*root, found);
+    std::erase_if(found, [&](const PopupLayer* other) { return !isDrawnOver(*other, popup); });
+    std::ranges::sort(found,
+                      [](const PopupLayer* lower, const PopupLayer* upper) { return isDrawnOver(*upper, *lower); });
+    return found;
+}
+
 }  // namespace
 
 void PopupLayer::Initialize(bool dim, bool modal) {
@@ -26,8 +43,13 @@ void PopupLayer::Initialize(bool dim, bool modal) {
 
 void PopupLayer::onEnter() {
     MyMenuLayer::onEnter();
+    if (!modal_) return;
+    InputDispatcher& input = Director::get().getInput();
+    // It has come in as the newest, which is asked first. One that comes under others, as an offer that a screen
+    // opens after an alert, would take the touches meant for the popups drawn over it while their buttons looked live.
+    for (PopupLayer* above : findModalPopupsOver(*this)) input.bringToFront(above);
     // A finger that was down on a button below, such as the options of a pause popup, would press it when it lifts.
-    if (modal_) Director::get().getInput().cancelTouchesBehind(this);
+    input.cancelTouchesBehind(this);
 }
 
 }  // namespace nubbo

@@ -77,13 +77,13 @@ void SelectScene::makeOffer() {
 void SelectScene::showSurpriseSalePopup() {
     const auto popup = SurpriseSaleLayer::node();
     popup->Initialize(true, kSaleTag, this);
-    addChild(popup, kOfferZ);
+    GameManager::get()->showPopup(this, popup, kOfferZ);
 }
 
 void SelectScene::showUpgradePopup(UpgradeSuggestion suggestion) {
     const auto popup = UpgradePopupLayer::node();
     popup->Initialize(true, suggestion, this);
-    addChild(popup, kOfferZ);
+    GameManager::get()->showPopup(this, popup, kOfferZ);
 }
 
 void SelectScene::startShopTutorial() {
@@ -91,7 +91,7 @@ void SelectScene::startShopTutorial() {
     removeChildByTag(kShopTutorialTag);
     const auto step = ShopTutorialLayer::node();
     step->Initialize(this, {446, 544, 302, 60}, {595, 454}, 1, true);
-    addChild(step, kShopTutorialZ);
+    GameManager::get()->showPopup(this, step, kShopTutorialZ);
     setMenuEnabled(false);
     layer_->enableShopButton();
 }

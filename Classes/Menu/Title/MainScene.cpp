@@ -76,7 +76,8 @@ Ref<ProgressLayer> MainScene::showProgress(const char* messageKey, void (MainSce
     auto popup = ProgressLayer::node();
     popup->Initialize(true, ProgressLayer::Mode::Spinner, systemMessage(messageKey), this,
                       std::bind_front(onEnd, this));
-    addChild(popup, kProgressZ, kProgressLayerTag);
+    popup->setTag(kProgressLayerTag);
+    GameManager::get()->showPopup(this, popup, kProgressZ);
     return popup;
 }
 
@@ -171,7 +172,7 @@ void MainScene::offerRating() {
     if (!menu::progress().isRequestStarRatingAvailable()) return;
     const auto popup = FiveStarPopupLayer::node();
     popup->Initialize(true, kRating, this);
-    addChild(popup, kOfferZ);
+    GameManager::get()->showPopup(this, popup, kOfferZ);
 }
 
 void MainScene::rewardRating() {

@@ -1,4 +1,5 @@
 // The popups that a run opens.
+#include "App/GameManager.h"
 #include "Play/Screens/PlayScene.h"
 #include "Play/UI/Popups/ClearLayer.h"
 #include "Play/UI/Popups/GameOverLayer.h"
@@ -7,22 +8,34 @@
 #include "Play/UI/UILayer.h"
 
 namespace nubbo {
+namespace {
+
+constexpr int kPopupZ = 0;
+constexpr int kClearZ = 1;
+
+/// On the stage, as every screen puts its popups on itself.
+Node* show(PlayScene* stage, const Ref<PlayPopup>& popup, int z, int tag = kNoTag) {
+    popup->setTag(tag);
+    return GameManager::get()->showPopup(stage, popup, z);
+}
+
+}  // namespace
 
 void PlayScene::showPausePopup() {
-    Node* popup = addChild(makePopup<PauseLayer>(this), 0, TAG_PAUSE_LAYER);
+    Node* popup = show(this, makePopup<PauseLayer>(this), kPopupZ, TAG_PAUSE_LAYER);
     if (uiLayer_) uiLayer_->makeGoalPanel(popup);
 }
 
 void PlayScene::showTutorialCard(int card) {
-    addChild(makePopup<TutorialLayer>(this, card), 0, TAG_TUTORIAL_LAYER);
+    show(this, makePopup<TutorialLayer>(this, card), kPopupZ, TAG_TUTORIAL_LAYER);
 }
 
 void PlayScene::showGameOverPopup() {
-    addChild(makePopup<GameOverLayer>(this));
+    show(this, makePopup<GameOverLayer>(this), kPopupZ);
 }
 
 void PlayScene::showClearPopup() {
-    addChild(makePopup<ClearLayer>(this), 1, TAG_CLEAR_LAYER);
+    show(this, makePopup<ClearLayer>(this), kClearZ, TAG_CLEAR_LAYER);
 }
 
 void PlayScene::setMenuEnabled(bool enabled) {

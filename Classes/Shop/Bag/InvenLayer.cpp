@@ -76,7 +76,7 @@ void InvenLayer::showInvenPopupLayer(ItemPlace place, Vec2 design) {
     hideInvenPopupLayer();
     const auto popup = make<InvenPopupLayer>();
     popup->Initialize(this, place, design);
-    popup_ = owner_->addChild(popup, kItemPopupZ);
+    popup_ = GameManager::get()->showPopup(owner_, popup, kItemPopupZ);
 }
 
 void InvenLayer::hideInvenPopupLayer() {

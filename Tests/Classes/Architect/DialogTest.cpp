@@ -99,18 +99,62 @@ TEST_F(Dialogs, SwitchingTheMenusOffEndsAPressWithoutATap) {
     EXPECT_THAT(screen->answers, IsEmpty());
 }
 
-TEST_F(Dialogs, LocksNestAndHoldTheBackKey) {
+// However and whenever each came, the popup drawn on top takes the tap, and one nested in another too.
+TEST_F(Dialogs, ModalPopupsTakeTouchesInTheOrderInWhichTheyAreDrawn) {
+    const struct {
+        int nestedZ;
+        std::vector<int> answered;
+    } cases[] = {
+        {5, {4, 3, 2, 1}},
+        // Behind the popup that holds it, and gone with it.
+        {-1, {4, 3, 1}},
+    };
+    for (const auto& [nestedZ, answered] : cases) {
+        SCOPED_TRACE(nestedZ);
+        screen = BareScreen::showIn(game);
+        const auto dialog = [&](int tag) {
+            const auto popup = ConfirmOkCancelLayer::node();
+            popup->Initialize(true, "Sure?", tag, screen.get(), 0);
+            return popup;
+        };
+        constexpr int kOfferZ = 100;
+        Node* offer = screen->addChild(dialog(1), kOfferZ);
+        manager()->showOkCancelAlert("Sure?", 4, screen.get());
+        offer->addChild(dialog(2), nestedZ);
+        screen->addChild(dialog(3), kOfferZ);
+
+        for (int tap = 0; tap < 4; ++tap) game.tap(371, 250);
+        std::vector<int> tags;
+        for (const auto& [type, tag, userData] : screen->answers) tags.push_back(static_cast<int>(tag));
+        EXPECT_EQ(tags, answered);
+    }
+}
+
+// The lock is drawn over the screen and under the alerts, also those that were there before it came.
+TEST_F(Dialogs, LocksNestAndHoldTheBackKeyAndTheTouchesOfWhatLiesUnderThem) {
+    int taps = 0;
+    screen->addButton({"X.png"}, {100, 100}, [&] { ++taps; });
     manager()->unlockScreen();
     manager()->showOkCancelAlert("Sure?", 1, screen.get());
+    manager()->showAlert("Hello", 2, screen.get());
     manager()->lockScreen("First");
     manager()->lockScreen("Second");
     manager()->unlockScreen();
+    EXPECT_THAT(game.texts(), UnorderedElementsAre("Sure?", "Hello", "First"));
+    game.tap(480, 250);
     EXPECT_TRUE(manager()->removeRemovablePopup());
-    game.tap(371, 250);
-    EXPECT_THAT(game.texts(), UnorderedElementsAre("Sure?", "First"));
+    EXPECT_THAT(screen->answers, ElementsAre(Answer{E_EVENT_CONFIRM_OK, 2, 0}, Answer{E_EVENT_CONFIRM_CLOSED, 1, 0}));
+
+    EXPECT_TRUE(manager()->removeRemovablePopup());
+    game.tap(100, 100);
+    EXPECT_EQ(taps, 0);
+    EXPECT_THAT(game.texts(), ElementsAre("First"));
 
     manager()->unlockScreen();
-    EXPECT_THAT(game.texts(), ElementsAre("Sure?"));
+    EXPECT_THAT(game.texts(), IsEmpty());
+    EXPECT_FALSE(manager()->removeRemovablePopup());
+    game.tap(100, 100);
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(Dialogs, ALockOutlivesItsScene) {

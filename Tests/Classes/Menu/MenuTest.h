@@ -17,6 +17,14 @@
 
 namespace nubbo {
 
+/// Taps on the OK of the save alert: on its middle, and on its left end, which lies over the OK of an offer below.
+inline constexpr struct {
+    const char* where;
+    Vec2 at;
+} kSaveAlertOkTaps[] = {{"the middle of the alert's OK", {480, 250}}, {"its left end", {420, 250}}};
+/// The OK of an offer, where no alert covers it.
+inline constexpr Vec2 kOfferOk{371, 250};
+
 /// The real game on a mirror of the package, in which a test may replace files before it launches.
 class MenuTest : public testing::Test {
 protected:

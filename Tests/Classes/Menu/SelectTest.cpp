@@ -569,5 +569,35 @@ TEST_F(SelectTest, AnAcceptedUpgradeLeadsToTheShopsUpgrades) {
     EXPECT_THAT(game->java().callsTo("trackEvent"), Contains(IsSupersetOf({"promote", "upg_ok"})));
 }
 
+// The alert comes with the selection, before it shows; the offer comes once it has, and is drawn under the alert.
+TEST_F(SelectTest, TheSaveAlertOverAnUpgradeOfferTakesItsOwnTapAndOpensNoShop) {
+    for (const auto& [where, at] : kSaveAlertOkTaps) {
+        SCOPED_TRACE(where);
+        start();
+        enter();
+        menu::progress().setShopTutorialDone();
+        openAllChapters();
+        for (int stage = 0; stage <= kBoss; ++stage) clear(0, stage, 6);
+        game->screen(SCENE_SHOP);
+        // Now an upgrade is within reach, and the bag cannot be saved as the shop is left.
+        menu::progress().increaseCandy(1000000);
+        std::filesystem::create_directory(game->dataDir() + "/Nubbo/Data/dataFile3.zoztmp");
+        game->until("the coin balance", [] { return !GameManager::get()->isScreenLocked(); });
+        game->back();
+        game->until(SCENE_SELECT);
+        game->untilFrame("Cancel.png");
+        ASSERT_TRUE(says("MessageSaveFailed"));
+
+        game->tap(at.x, at.y);
+        EXPECT_FALSE(says("MessageSaveFailed"));
+        EXPECT_EQ(countStartingWith("UI_store_item_upgrade_"), 1) << "neither accepted nor refused";
+        game->wait(1);
+        EXPECT_EQ(game->scene(), SCENE_SELECT);
+
+        game->tap(kOfferOk.x, kOfferOk.y);
+        EXPECT_EQ(game->scene(), SCENE_SHOP);
+    }
+}
+
 }  // namespace
 }  // namespace nubbo

@@ -124,6 +124,31 @@ TEST_F(TitleTest, TheSecondLaunchOffersARatingThatPaysOnce) {
     EXPECT_EQ(menu::progress().getTotalCandyCount(), 3000);
 }
 
+// The rating offer comes after the alert but is drawn under it: what shows on top must take the taps.
+TEST_F(TitleTest, TheSaveAlertOverTheRatingOfferTakesItsOwnTapAndLeavesTheOfferToItsOwn) {
+    for (const auto& [where, at] : kSaveAlertOkTaps) {
+        SCOPED_TRACE(where);
+        launchToMenu();
+        game->relaunch();
+        game->until(SCENE_MAIN);
+        // Only the progress, which the offer saves as it is made, cannot be saved.
+        std::filesystem::create_directory(game->dataDir() + "/Nubbo/Data/dataFile2.zoztmp");
+        untilMessage("MessageFiveStar");
+        ASSERT_TRUE(says("MessageSaveFailed"));
+
+        game->back();
+        EXPECT_TRUE(says("MessageSaveFailed") && says("MessageFiveStar")) << "a one-button alert on top holds the key";
+        game->tap(at.x, at.y);
+        EXPECT_FALSE(says("MessageSaveFailed"));
+        EXPECT_TRUE(says("MessageFiveStar")) << "neither accepted nor refused";
+        EXPECT_THAT(game->java().callsTo("openURL"), IsEmpty());
+
+        game->tap(kOfferOk.x, kOfferOk.y);
+        EXPECT_TRUE(says("MessageFiveStarReceived"));
+        EXPECT_THAT(game->java().callsTo("openURL"), SizeIs(1));
+    }
+}
+
 TEST_F(TitleTest, AnEventComesBeforeTheRatingOfferAndOnceADay) {
     launchToMenu();
     server.answer("/notice/list/", R"({"list": [], "event": {"id": 7, "content": "/event.png", "link": ""}})");

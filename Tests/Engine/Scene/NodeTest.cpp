@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <map>
+
 #include "Engine/StageTest.h"
 #include "Scene/FadeTransition.h"
 #include "Scene/Layer.h"
@@ -57,6 +60,42 @@ TEST_F(Nodes, ChildrenDrawByZThenByAgeWithNegativeZBehindTheParent) {
     old->setZOrder(2);
     director.draw();
     EXPECT_EQ(takeJournal(), (Journal{"behind", "parent", "young", "top", "old"}));
+}
+
+// Touches are given out in this order, so it must agree with the drawing for any two nodes, however far apart.
+TEST_F(Nodes, AnyTwoNodesOfATreeTellWhichIsDrawnOverTheOther) {
+    std::map<std::string, Node*> nodes;
+    const auto add = [&](const std::string& parent, const std::string& name, int z) {
+        nodes[name] = (parent.empty() ? static_cast<Node*>(scene) : nodes.at(parent))->addChild(diarist(name), z);
+    };
+    add("", "root", 0);
+    add("root", "back", -1);
+    add("back", "back's front", 3);
+    add("back", "back's back", -2);
+    add("root", "front", 5);
+    add("front", "front's child", 0);
+    add("root", "older", 0);
+    add("older", "older's child", 1);
+    add("older", "older's back", -5);
+    add("older's back", "its back", -1);
+    add("root", "younger", 0);
+    add("younger", "younger's back", -1);
+    // Now the newest of its z.
+    nodes.at("older")->setZOrder(0);
+    takeJournal();
+    director.draw();
+    const Journal drawn = takeJournal();
+    ASSERT_EQ(drawn.size(), nodes.size());
+
+    const auto place = [&](const std::string& name) { return std::ranges::find(drawn, name) - drawn.begin(); };
+    for (const auto& [name, node] : nodes) {
+        for (const auto& [otherName, other] : nodes) {
+            EXPECT_EQ(isDrawnOver(*node, *other), place(name) > place(otherName)) << name << " over " << otherName;
+        }
+        EXPECT_TRUE(isDrawnOver(*node, *scene)) << name;
+    }
+    const auto loose = make<Node>();
+    EXPECT_FALSE(isDrawnOver(*loose, *nodes.at("root")) || isDrawnOver(*nodes.at("root"), *loose));
 }
 
 TEST_F(Nodes, ChildrenStandOnTheParentsCornerAndACameraMovesOnlyTheDrawing) {

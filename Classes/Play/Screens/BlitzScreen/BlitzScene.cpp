@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "App/GameManager.h"
 #include "DataModule/Progress/ZoChapterWrapper.h"
 #include "DataModule/ZoDataManager.h"
 #include "Play/PlayManager/PlayManager.h"
 #include "Play/UI/Popups/MissionLayer.h"
 
 namespace nubbo {
+namespace {
+
+constexpr int kMissionZ = 0;
+
+}  // namespace
 
 BlitzScene::BlitzScene() : PlayScene(SCENE_TYPE_BLITZ), levels_(PlayManager::areAllBlitzMapsOpen()) {
     streamMap(PlayManager::get()->getCurrentChapterID(), [this] { return levels_.drawPiece(); });
@@ -28,7 +34,7 @@ bool BlitzScene::recordRun(int candy, int distance) {
 }
 
 void BlitzScene::onFirstShown() {
-    addChild(makePopup<MissionLayer>(this));
+    GameManager::get()->showPopup(this, makePopup<MissionLayer>(this), kMissionZ);
 }
 
 }  // namespace nubbo
