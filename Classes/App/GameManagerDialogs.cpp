@@ -90,11 +90,9 @@ void GameManager::unlockScreen() {
 }
 
 bool GameManager::removeRemovablePopup() {
-    if (Director::get().isInTransition()) return true;
-    // The topmost dialog has the key, as it has the touches. The lock screen is a dialog that holds it; a lock whose
-    // screen has gone still keeps the screen from going back.
-    const auto removes = [](const Ref<ConfirmLayer>& dialog) { return dialog->removeLayer(); };
-    return std::ranges::any_of(findDialogs(), removes) || isScreenLocked();
+    // While a request runs, the key does nothing, even to an alert drawn over the lock that a tap could answer.
+    if (isScreenLocked() || Director::get().isInTransition()) return true;
+    return std::ranges::any_of(findDialogs(), [](const Ref<ConfirmLayer>& dialog) { return dialog->removeLayer(); });
 }
 
 void GameManager::refreshConfirmLayers() {

@@ -141,8 +141,9 @@ TEST_F(Dialogs, LocksNestAndHoldTheBackKeyAndTheTouchesOfWhatLiesUnderThem) {
     manager()->lockScreen("Second");
     manager()->unlockScreen();
     EXPECT_THAT(game.texts(), UnorderedElementsAre("Sure?", "Hello", "First"));
+    EXPECT_TRUE(manager()->removeRemovablePopup()) << "and nothing closes";
     game.tap(480, 250);
-    EXPECT_TRUE(manager()->removeRemovablePopup());
+    game.tap(588, 250);
     EXPECT_THAT(screen->answers, ElementsAre(Answer{E_EVENT_CONFIRM_OK, 2, 0}, Answer{E_EVENT_CONFIRM_CLOSED, 1, 0}));
 
     EXPECT_TRUE(manager()->removeRemovablePopup());
