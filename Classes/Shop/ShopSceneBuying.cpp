@@ -97,7 +97,7 @@ void ShopScene::payForUnlock() {
     if (pendingUnlock_->getUnlockType() == UNLOCK_TYPE_COIN) {
         const SpendRequest request = shop::inventory().requestCoinSpend(
             {CoinSpend::Kind::EntryUnlock, pendingUnlock_->getShopID(), price}, this);
-        if (request != SpendRequest::Sent) tellWalletOutOfReach();
+        if (request != SpendRequest::Sent) tellWhyNotSent(request);
     } else if (shop::progress().useCandy(price)) {
         updateCandyCount();
         onUnlockSuccess();

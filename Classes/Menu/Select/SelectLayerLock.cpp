@@ -89,7 +89,7 @@ void SelectLayer::payForChapter(int price) {
     if (price == 0 || !menu::inventory().checkCoin(price)) return showMessage("MessageBuyFailedCoin");
     const SpendRequest request =
         menu::inventory().requestCoinSpend({CoinSpend::Kind::ChapterUnlock, chapter_, price}, this);
-    if (request != SpendRequest::Sent) tellWalletOutOfReach();
+    if (request != SpendRequest::Sent) tellWhyNotSent(request);
 }
 
 void SelectLayer::onWalletAnswer(E_EVENT_TYPE answer) {
