@@ -62,6 +62,7 @@ const char* getRefusalMessageKey(ItemResult result) {
         case ITEM_RESULT_NO_COIN: return "MessageBuyFailedCoin";
         case ITEM_RESULT_NO_ROOM: return "MessageBuyFailedInven";
         case ITEM_RESULT_REPAIR_LIMIT: return "MessageBuy_RepairFailed";
+        case ITEM_RESULT_NOT_SAVED: return "MessageUseCoinNotSaved";
         default: return "MessageBuyFailedUnDefined";
     }
 }
@@ -113,6 +114,17 @@ bool mayOfferCoinSpend(const CoinSpend& next, EventListener* listener) {
 
 void tellWalletOutOfReach() {
     GameManager::get()->showAlert(systemMessage("MessageServer_UseCoinFailed"));
+}
+
+void tellWhyNotSent(SpendRequest refusal) {
+    switch (refusal) {
+        // The save's own alert, shown once a launch, says that progress was not saved; this says what became of the
+        // coins, and stays true however often it is shown.
+        case SpendRequest::NotSaved: return GameManager::get()->showAlert(systemMessage("MessageUseCoinNotSaved"));
+        // The older spend in the way is unsettled because the wallet has not answered for it.
+        case SpendRequest::Refused: return tellWalletOutOfReach();
+        case SpendRequest::Sent: return;
+    }
 }
 
 }  // namespace nubbo

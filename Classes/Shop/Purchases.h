@@ -38,5 +38,7 @@ bool mayOfferCoinSpend(const CoinSpend& next, EventListener* listener);
 
 /// Tells the player that the coin wallet could not be reached.
 void tellWalletOutOfReach();
+/// Tells the player why a coin spend was not sent.
+void tellWhyNotSent(SpendRequest refusal);
 
 }  // namespace nubbo

@@ -95,9 +95,9 @@ void ShopScene::payForUnlock() {
     if (!pendingUnlock_) return;
     const int price = shop::getUnlockPrice(*pendingUnlock_);
     if (pendingUnlock_->getUnlockType() == UNLOCK_TYPE_COIN) {
-        if (!shop::inventory().requestCoinSpend({CoinSpend::Kind::EntryUnlock, pendingUnlock_->getShopID(), price},
-                                                this))
-            tellWalletOutOfReach();
+        const SpendRequest request = shop::inventory().requestCoinSpend(
+            {CoinSpend::Kind::EntryUnlock, pendingUnlock_->getShopID(), price}, this);
+        if (request != SpendRequest::Sent) tellWhyNotSent(request);
     } else if (shop::progress().useCandy(price)) {
         updateCandyCount();
         onUnlockSuccess();

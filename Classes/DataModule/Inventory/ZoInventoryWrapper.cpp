@@ -69,8 +69,8 @@ void ZoInventoryWrapper::onEvent(const Event& event) {
     if (event.type != E_EVENT_COIN_SUCCESS) save();
 }
 
-bool ZoInventoryWrapper::requestCoinSpend(CoinSpend spend, EventListener* listener) {
-    if (!maySpend(spend)) return false;
+SpendRequest ZoInventoryWrapper::requestCoinSpend(CoinSpend spend, EventListener* listener) {
+    if (!maySpend(spend)) return SpendRequest::Refused;
     // Asked for again, the unsettled spend goes under its old name: the service makes it at most once. It is then
     // settled by its answer, like a new one.
     if (pendingSpend_) {
@@ -81,11 +81,11 @@ bool ZoInventoryWrapper::requestCoinSpend(CoinSpend spend, EventListener* listen
         // Coins spent without a record of it on disk would be lost to a game that ends before the answer.
         if (!save()) {
             pendingSpend_.reset();
-            return false;
+            return SpendRequest::NotSaved;
         }
     }
     sendPendingSpend(listener);
-    return true;
+    return SpendRequest::Sent;
 }
 
 bool ZoInventoryWrapper::resendPendingSpend(EventListener* listener) {

@@ -49,6 +49,15 @@ struct CoinSpend {
     bool isSamePaymentAs(const CoinSpend& other) const;
 };
 
+/// What became of a request for a coin spend. Only a spend that is sent can have been made.
+enum class SpendRequest {
+    Sent,
+    /// An older spend, which the service may have made, is unsettled.
+    Refused,
+    /// Its record could not be saved, so no coins were spent.
+    NotSaved,
+};
+
 /// Everything the player owns but candies. Whoever changes it saves it.
 class ZoInventoryWrapper final : public ZoWrapper, public EventListener {
 public:
@@ -74,8 +83,8 @@ public:
     /// Names the spend, records it and saves before sending it, so that a game killed before the answer can send it
     /// again. Whoever acts on the answer clears it, and saves that with the goods. While an older spend is unsettled
     /// (the service may have made it), only that same payment may be asked for again, and it keeps its name; any
-    /// other is refused with false, and nothing is sent. So is a new spend whose record cannot be saved.
-    [[nodiscard]] bool requestCoinSpend(CoinSpend spend, EventListener* listener);
+    /// other is refused, and nothing is sent. Nor is a new spend whose record cannot be saved: it is forgotten.
+    [[nodiscard]] SpendRequest requestCoinSpend(CoinSpend spend, EventListener* listener);
     /// Whether requestCoinSpend would send this one.
     bool maySpend(const CoinSpend& spend) const { return !pendingSpend_ || pendingSpend_->isSamePaymentAs(spend); }
     /// The spend that is waiting for its answer, or was left without one, by this run or an earlier one.

@@ -58,6 +58,8 @@ enum ItemResult {
     ITEM_RESULT_NO_COIN = 20002,
     ITEM_RESULT_NO_ROOM = 20003,
     ITEM_RESULT_REPAIR_LIMIT = 20004,
+    /// The record of a coin spend could not be saved, so it was not sent: nothing was paid.
+    ITEM_RESULT_NOT_SAVED = 20005,
     /// The web service was asked; its answer follows as an event.
     ITEM_RESULT_PENDING = 30000,
 };

@@ -36,12 +36,16 @@ ItemResult ZoShop::buy(ZoItemShop* entry, EventListener* listener, bool onSale) 
             // The tutorial cannot be left without a purchase, so there an empty wallet is waved through.
             if (!inventory().checkCoin(price))
                 return GameManager::isShopTutorialIng ? onBuySuccess(*entry) : ITEM_RESULT_NO_COIN;
+            awaitAnswerFor(*entry);
+            const SpendRequest request =
+                inventory().requestCoinSpend({CoinSpend::Kind::Purchase, entry->getShopID(), price}, listener);
+            if (request == SpendRequest::Sent) return ITEM_RESULT_PENDING;
+            // Nothing was sent, so no answer is this entry's: a later one, to a spend sent again, would deliver it.
+            pendingEntry_ = nullptr;
+            if (request == SpendRequest::NotSaved) return ITEM_RESULT_NOT_SAVED;
             // Another payment, which the service may have made, waits to be settled where the shop or the selection
             // opens: starting this one would lose track of it.
-            const CoinSpend spend{CoinSpend::Kind::Purchase, entry->getShopID(), price};
-            if (!inventory().maySpend(spend)) return ITEM_RESULT_FAILED;
-            awaitAnswerFor(*entry);
-            return inventory().requestCoinSpend(spend, listener) ? ITEM_RESULT_PENDING : ITEM_RESULT_FAILED;
+            return ITEM_RESULT_FAILED;
         }
 
         case BUY_TYPE_EVENT_SKIN: {

@@ -87,8 +87,9 @@ void SelectLayer::onEvent(const Event& event) {
 
 void SelectLayer::payForChapter(int price) {
     if (price == 0 || !menu::inventory().checkCoin(price)) return showMessage("MessageBuyFailedCoin");
-    if (!menu::inventory().requestCoinSpend({CoinSpend::Kind::ChapterUnlock, chapter_, price}, this))
-        tellWalletOutOfReach();
+    const SpendRequest request =
+        menu::inventory().requestCoinSpend({CoinSpend::Kind::ChapterUnlock, chapter_, price}, this);
+    if (request != SpendRequest::Sent) tellWhyNotSent(request);
 }
 
 void SelectLayer::onWalletAnswer(E_EVENT_TYPE answer) {

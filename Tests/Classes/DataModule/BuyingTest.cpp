@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "Classes/DataModule/DataTest.h"
+#include "DataModule/Archive/PackFiles.h"
 #include "Network/ZoNetworkManager.h"
 
 namespace nubbo {
@@ -64,6 +67,36 @@ TEST_F(Buying, CoinGoodsArriveOnceAndOnlyWithTheServicesYes) {
 
     inventory().setCoin(4);
     EXPECT_EQ(buy(shop().getCoinItem(601)), ITEM_RESULT_NO_COIN);
+}
+
+TEST_F(Buying, ACoinPurchaseThatIsNotSentSaysWhyAndLeavesNothingToDeliver) {
+    installShop(R"({"itemID": 601, "count": 2000, "buyType": 21, "buyPrice": 5})");
+    const struct {
+        const char* refusal;
+        bool olderSpend;
+        bool blockInventory;
+        ItemResult result;
+    } cases[] = {
+        {"an older spend is unsettled", true, false, ITEM_RESULT_FAILED},
+        {"the spend's record cannot be saved", false, true, ITEM_RESULT_NOT_SAVED},
+    };
+    for (const auto& [refusal, olderSpend, blockInventory, result] : cases) {
+        SCOPED_TRACE(refusal);
+        relaunch();
+        // A chapter that the service may have sold: its answers are not a purchase's.
+        if (olderSpend) inventory().getPendingSpend() = CoinSpend{CoinSpend::Kind::ChapterUnlock, 2, 1000, "older"};
+        // Stands where the inventory's save writes first.
+        const std::string blocker = pathOf(kInventoryArchive) + "tmp";
+        if (blockInventory) std::filesystem::create_directory(blocker);
+
+        EXPECT_EQ(buy(shop().getCoinItem(601)), result);
+        EXPECT_TRUE(ZoNetworkManager::get()->isIdle()) << "nothing was sent";
+        EXPECT_EQ(inventory().getPendingSpend().has_value(), olderSpend);
+        // Such as the answer to a purchase of an earlier run that is sent again: it pays for that one only.
+        answer(E_EVENT_COIN_SUCCESS);
+        EXPECT_EQ(progress().getTotalCandyCount(), 0);
+        std::filesystem::remove(blocker);
+    }
 }
 
 TEST_F(Buying, AHatchDeliversNothingItselfAndAnEventSkinWhenItIsWon) {

@@ -321,6 +321,10 @@ TEST_F(SelectTest, ASpendWhoseRecordCannotBeSavedIsNotSent) {
     game->tapFrame("Ok.png");
     EXPECT_TRUE(ZoNetworkManager::get()->isIdle());
     EXPECT_TRUE(says("MessageSaveFailed"));
+    // The save's alert is shown once a launch; the reason stays with the spend.
+    EXPECT_TRUE(says("MessageUseCoinNotSaved"));
+    EXPECT_FALSE(says("MessageServer_UseCoinFailed")) << "the wallet was never asked";
+    EXPECT_FALSE(menu::inventory().getPendingSpend());
     game->killBeforeAnswers();
 
     std::filesystem::remove(blocker);

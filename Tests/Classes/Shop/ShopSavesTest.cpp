@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "Classes/Shop/ShopTest.h"
+#include "Network/ZoNetworkManager.h"
 
 namespace nubbo {
 namespace {
@@ -52,6 +53,45 @@ TEST_F(ShopSaves, GoodsThatCannotBeSavedLeaveTheirPriceUnpaidOnDiskAndAreSavedBy
             killAndReturn();
         }
         EXPECT_EQ(changesSince(before), onDisk);
+    }
+}
+
+TEST_F(ShopSaves, ACoinSpendWhoseRecordCannotBeSavedIsNotSentAndSaysSo) {
+    const struct {
+        const char* spend;
+        Vec2 tab;
+        const char* row;
+        /// Asked before a lock is paid for.
+        int unlockPrice;
+    } cases[] = {
+        {"a purchase", kUtilTab, "Clouds", 0},
+        {"an early unlock", kUpgradeTab, "Coin lock", 7},
+    };
+    for (const auto& [spend, tab, row, unlockPrice] : cases) {
+        SCOPED_TRACE(spend);
+        launch();
+        enter();
+        const Belongings before = belongings();
+        const std::string blocker = blockTheInventory();
+        if (unlockPrice > 0) {
+            tap(tab);
+            tapRow(row);
+            confirm(systemMessage("MessageUnLockByCoin", unlockPrice));
+        } else {
+            buy(tab, row);
+        }
+        game->untilText(systemMessage("MessageUseCoinNotSaved"), 5);
+        EXPECT_TRUE(ZoNetworkManager::get()->isIdle()) << "nothing was sent";
+        for (const char* wrong : {"MessageServer_UseCoinFailed", "MessageBuyFailedUnDefined"})
+            EXPECT_FALSE(shows(systemMessage(wrong))) << wrong;
+        closeAlerts();
+        settle();
+        EXPECT_FALSE(shop::inventory().getPendingSpend());
+        EXPECT_THAT(changesSince(before), testing::IsEmpty());
+
+        fs::remove(blocker);
+        killAndReturn();
+        EXPECT_THAT(changesSince(before), testing::IsEmpty()) << "nor was anything spent at the service";
     }
 }
 

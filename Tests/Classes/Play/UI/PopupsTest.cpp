@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include "App/Messages.h"
 #include "App/SkinPost.h"
 #include "Classes/Play/HeroTest.h"
 #include "Common/ServiceProcess.h"
 #include "Common/TempDir.h"
+#include "Network/ZoNetworkManager.h"
 
 namespace nubbo {
 namespace {
@@ -246,6 +249,27 @@ TEST_F(PlayPopups, WhileAnOlderCoinSpendIsUnsettledTheMiniShopTakesNoCoinsAndSta
     EXPECT_THAT(game_->frames(), Contains("Minishop_title.png"));
     game_->tapFrame("X.png");
     EXPECT_THAT(game_->frames(), Not(Contains("Minishop_title.png")));
+}
+
+TEST_F(PlayPopups, TheMiniShopSaysSoWhenACoinSpendCannotBeSavedAndSendsNothing) {
+    prepare();
+    while (inventory().useRepair()) {
+    }
+    play({"      C", "############          #"});
+    untilStopped();
+    game_->tapFrame("Repair.png");
+    game_->wait(0.2);
+    const int candies = progress().getTotalCandyCount();
+    // Stands where the inventory's save writes first.
+    std::filesystem::create_directory(game_->dataDir() + "/Nubbo/Data/dataFile3.zoztmp");
+
+    game_->tap(480, 150);
+    game_->tapFrame("Ok.png");
+    game_->untilText(systemMessage("MessageUseCoinNotSaved"));
+    EXPECT_TRUE(ZoNetworkManager::get()->isIdle());
+    EXPECT_FALSE(inventory().getPendingSpend());
+    EXPECT_EQ(progress().getTotalCandyCount(), candies);
+    EXPECT_THAT(game_->frames(), Contains("Minishop_title.png"));
 }
 
 TEST_F(PlayPopups, TheEndlessModeRepairsOnlyToACheckpointAndPaysEachCandyOnce) {
