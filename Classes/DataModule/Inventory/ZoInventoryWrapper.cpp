@@ -80,7 +80,10 @@ SpendRequest ZoInventoryWrapper::requestCoinSpend(CoinSpend spend, EventListener
         pendingSpend_ = std::move(spend);
         // Coins spent without a record of it on disk would be lost to a game that ends before the answer.
         if (!save()) {
+            // The save that failed is held, to be written later: it is brought up to date without the spend, which is
+            // never sent and must not be sent again by a later launch.
             pendingSpend_.reset();
+            save();
             return SpendRequest::NotSaved;
         }
     }

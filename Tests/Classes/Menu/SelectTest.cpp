@@ -325,10 +325,13 @@ TEST_F(SelectTest, ASpendWhoseRecordCannotBeSavedIsNotSent) {
     EXPECT_TRUE(says("MessageUseCoinNotSaved"));
     EXPECT_FALSE(says("MessageServer_UseCoinFailed")) << "the wallet was never asked";
     EXPECT_FALSE(menu::inventory().getPendingSpend());
+    // Space comes back before the game ends: what is saved then must not bring back the spend that was never sent.
+    std::filesystem::remove(blocker);
+    EXPECT_TRUE(menu::progress().save());
     game->killBeforeAnswers();
 
-    std::filesystem::remove(blocker);
     comeBackToTheSecondChapter();
+    EXPECT_FALSE(menu::inventory().getPendingSpend());
     EXPECT_TRUE(shows("Chapter_lock.png"));
     menu::inventory().getTotalCoinCount(nullptr);
     game->wait(0.2);
