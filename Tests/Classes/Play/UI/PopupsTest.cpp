@@ -21,6 +21,15 @@ protected:
         game_->relaunch();
         game_->prepare();
     }
+    /// Falls at the first checkpoint with no repair kit left, and asks for a repair.
+    void openTheMiniShopWithoutKits() {
+        while (inventory().useRepair()) {
+        }
+        play({"      C", "############          #"});
+        untilStopped();
+        game_->tapFrame("Repair.png");
+        game_->wait(0.2);
+    }
     void tapThroughTheShow() {
         game_->untilFrame("Record_star_back.png");
         game_->until("the end of the show", [this] {
@@ -191,12 +200,7 @@ TEST_F(PlayPopups, ADaysCoinThatTheServiceFailsToGiveMayBeAskedForAgain) {
 
 TEST_F(PlayPopups, WithoutAKitTheMiniShopSellsSomeForCandyBoughtWithCoins) {
     prepare();
-    while (inventory().useRepair()) {
-    }
-    play({"      C", "############          #"});
-    untilStopped();
-    game_->tapFrame("Repair.png");
-    game_->wait(0.2);
+    openTheMiniShopWithoutKits();
     const auto buy = [this](float rowY) {
         game_->tap(480, rowY);
         game_->tapFrame("Ok.png");
@@ -230,12 +234,7 @@ TEST_F(PlayPopups, WhileAnOlderCoinSpendIsUnsettledTheMiniShopTakesNoCoinsAndSta
     // A chapter that the service may have sold, which only the selection can settle.
     const CoinSpend older{CoinSpend::Kind::ChapterUnlock, 2, 1000, std::string(32, 'e')};
     inventory().getPendingSpend() = older;
-    while (inventory().useRepair()) {
-    }
-    play({"      C", "############          #"});
-    untilStopped();
-    game_->tapFrame("Repair.png");
-    game_->wait(0.2);
+    openTheMiniShopWithoutKits();
     const int candies = progress().getTotalCandyCount();
 
     game_->tap(480, 150);
@@ -253,12 +252,7 @@ TEST_F(PlayPopups, WhileAnOlderCoinSpendIsUnsettledTheMiniShopTakesNoCoinsAndSta
 
 TEST_F(PlayPopups, TheMiniShopSaysSoWhenACoinSpendCannotBeSavedAndSendsNothing) {
     prepare();
-    while (inventory().useRepair()) {
-    }
-    play({"      C", "############          #"});
-    untilStopped();
-    game_->tapFrame("Repair.png");
-    game_->wait(0.2);
+    openTheMiniShopWithoutKits();
     const int candies = progress().getTotalCandyCount();
     // Stands where the inventory's save writes first.
     std::filesystem::create_directory(game_->dataDir() + "/Nubbo/Data/dataFile3.zoztmp");
