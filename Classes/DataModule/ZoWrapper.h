@@ -14,8 +14,8 @@ namespace nubbo {
 /// The player's documents reach the disk in the order in which they were saved. A save that fails is held in memory,
 /// as the document was when it was saved, and every later save, of any document, first writes what is held, oldest
 /// first; while the oldest still fails, the later save is held behind it. So the disk always holds the saves up to
-/// some moment and none after it: goods never without their price, a price never without its goods. What is held is
-/// written by the next save that works, and by the orderly end, which saves every document.
+/// some moment and none after it, and a price never reaches it before its goods. What is held is written by the next
+/// save that works, and by the orderly end, which saves every document.
 class ZoWrapper {
 public:
     /// A document of a downloaded pack, which the game reads and never writes.
