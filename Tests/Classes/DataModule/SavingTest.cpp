@@ -1,5 +1,8 @@
+#include <malloc.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <tuple>
 
@@ -12,12 +15,36 @@
 #include "Graphics/SpriteFrameCache.h"
 #include "Graphics/TextureCache.h"
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#include <sanitizer/allocator_interface.h>
+#endif
+
 namespace nubbo {
 namespace {
 
 using testing::UnorderedElementsAre;
 
 constexpr char kOtherId[] = "fedcba9876543210fedcba9876543210";
+
+/// The bytes of memory that the program has taken and not given back.
+std::size_t memoryInUse() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+/// The bytes that this process has written to files so far.
+long bytesWritten() {
+    std::ifstream counters("/proc/self/io");
+    for (std::string name; counters >> name;) {
+        long value = 0;
+        counters >> value;
+        if (name == "wchar:") return value;
+    }
+    return -1;
+}
 
 class Saving : public DataTest {
 protected:
@@ -103,6 +130,39 @@ TEST_F(Saving, ASaveHeldBehindOneThatFailedWaitsForItAndIsReadAsTheDocument) {
     relaunch();
     EXPECT_EQ(inventory().getRepairCount(), 25);
     EXPECT_EQ(progress().getTotalCandyCount(), 500);
+}
+
+// An hour of play on a full disk: each document is held once, however often it is saved, and the first save that
+// works writes each of them once.
+TEST_F(Saving, SavesThatKeepFailingHoldADocumentOnceAndTheFirstThatWorksWritesItOnce) {
+    constexpr int kRounds = 250;
+    constexpr std::size_t kMemoryAllowed = 2 << 20;
+    ZoOption& options = *ZoDataManager::get()->getOption();
+    const long before = bytesWritten();
+    ASSERT_TRUE(options.save() && progress().save() && inventory().save());
+    const long ordinary = bytesWritten() - before;
+
+    const std::size_t memory = memoryInUse();
+    {
+        const FullDisk full;
+        for (int round = 1; round <= kRounds; ++round) {
+            options.setEffectSound(round % 2 == 0);
+            progress().increaseCandy(1);
+            inventory().increaseRepairCount(1);
+            ASSERT_FALSE(options.save());
+            ASSERT_FALSE(progress().save());
+            ASSERT_FALSE(inventory().save());
+        }
+    }
+    EXPECT_LT(memoryInUse(), memory + kMemoryAllowed);
+
+    const long start = bytesWritten();
+    EXPECT_TRUE(progress().save());
+    EXPECT_LT(bytesWritten() - start, 2 * ordinary) << "one ordinary save of each took " << ordinary;
+    relaunch();
+    EXPECT_TRUE(ZoDataManager::get()->getOption()->isEffectSound());
+    EXPECT_EQ(progress().getTotalCandyCount(), kRounds);
+    EXPECT_EQ(inventory().getRepairCount(), 20 + kRounds);
 }
 
 TEST_F(Saving, EveryDocumentThatAFirstRunSavedUnderNoIdIsBoundToTheIdItWasIssued) {
