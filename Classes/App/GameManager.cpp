@@ -60,6 +60,7 @@ GameManager::GameManager(Key)
       currentLanguage_(platform().language),
       sns_{std::make_unique<SNSConnectorFacebook>(), std::make_unique<SNSConnectorTwitter>()} {
     setUniqueID(PlatformHelper::getUniqueID());
+    settlePlayerDocuments();
     bindPlayerDocumentsSavedBeforeTheID(uniqueID_);
     Logger::log("GameManager, scale", metrics_.nodeScaleStandard);
 

@@ -1,11 +1,19 @@
 #include "DataModule/PlayerDocuments.h"
 
+#include <vector>
+
 #include "App/Logger.h"
 #include "DataModule/Archive/ZipHeader.h"
 #include "DataModule/Files/ZoFileIO.h"
 #include "DataModule/Files/ZoFileUtils.h"
 
 namespace nubbo {
+
+void settlePlayerDocuments() {
+    std::vector<std::string> archives;
+    for (const DocumentPlace& place : kPlayerDocuments) archives.emplace_back(place.archive);
+    ZoFileIO::settleArchives(kDataDir, archives);
+}
 
 void bindPlayerDocumentsSavedBeforeTheID(const std::string& id) {
     if (id.empty()) return;

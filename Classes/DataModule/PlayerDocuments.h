@@ -27,6 +27,10 @@ constexpr const DocumentPlace& placeOf(PlayerDocument document) {
     return kPlayerDocuments[static_cast<int>(document)];
 }
 
+/// Finishes a commit of the documents that a kill cut short, or takes away what one left before it was decided. Runs
+/// first at every launch, since what it finds may be half of a commit.
+void settlePlayerDocuments();
+
 /// A first run has the shell store the new id before it saves the documents again under it. Killed in between, it
 /// leaves them under no id: this binds them to the id, and must run before anything reads them and finds them
 /// unreadable. Documents already under the id, or under no id at all, are left as they are.

@@ -40,11 +40,7 @@ void ZoDataManager::purge(bool save) {
 }
 
 bool ZoDataManager::savePlayerDocuments() {
-    bool saved = option_->save();
-    saved &= chapters_->save();
-    saved &= inventory_->save();
-    saved &= achievements_->save();
-    return saved;
+    return ZoWrapper::saveEach({option_.get(), chapters_.get(), inventory_.get(), achievements_.get()});
 }
 
 bool ZoDataManager::reloadItemRef() {

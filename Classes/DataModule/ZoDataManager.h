@@ -20,7 +20,7 @@ public:
     static void purge(bool save);
     ~ZoDataManager();
 
-    /// Saves all four; true when every save made so far is on disk.
+    /// Saves all four as one commit; true when every save made so far is on disk.
     bool savePlayerDocuments();
     /// Reads the item definitions, the inventory and the catalogue again; true when all three could be read.
     bool reloadItemRef();

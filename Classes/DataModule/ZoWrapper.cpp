@@ -19,8 +19,8 @@ struct HeldSave {
     Json::Value content;
 };
 
-/// Oldest first. It grows only while saves fail, by one for each change of document: a document saved again right
-/// after its own held save only brings that one up to date.
+/// One at most for each document: its newest save. So what is held while saves keep failing stays as large as the
+/// documents themselves.
 std::vector<HeldSave>& heldSaves() {
     static std::vector<HeldSave> held;
     return held;
@@ -29,6 +29,9 @@ std::vector<HeldSave>& heldSaves() {
 auto madeBy(const ZoWrapper* document) {
     return [document](const HeldSave& save) { return save.document == document; };
 }
+
+/// While the documents of one commit are saved, their saves are only held, to be written when all are in.
+int gathering = 0;
 
 }  // namespace
 
@@ -67,10 +70,9 @@ bool ZoWrapper::isHeld() const {
 }
 
 bool ZoWrapper::readDocument(Json::Value& document) const {
-    const auto& held = heldSaves();
-    const auto newest = std::ranges::find_if(held.rbegin(), held.rend(), madeBy(this));
-    if (newest != held.rend()) {
-        document = newest->content;
+    const auto held = std::ranges::find_if(heldSaves(), madeBy(this));
+    if (held != heldSaves().end()) {
+        document = held->content;
         return true;
     }
     return ZoFileIO::jsonValueFromJsonFile(directory_, archive_, entry_, document);
@@ -82,43 +84,64 @@ bool ZoWrapper::readPackDocument(Json::Value& document) const {
     return false;
 }
 
-bool ZoWrapper::saveInOrder(std::initializer_list<ZoWrapper*> documents) {
-    bool saved = true;
-    // Each is saved even after one fails, so that each is held in its turn.
-    for (ZoWrapper* document : documents) saved = document->save() && saved;
-    return saved;
+bool ZoWrapper::saveTogether(std::initializer_list<ZoWrapper*> documents) {
+    const std::vector<HeldSave> before = heldSaves();
+    if (!holdSaves(documents)) {
+        // Part of a change is no better than none: a purchase's price without its goods, say.
+        heldSaves() = before;
+        reportSaveFailure();
+        return false;
+    }
+    return writeHeldSaves();
+}
+
+bool ZoWrapper::saveEach(std::initializer_list<ZoWrapper*> documents) {
+    const bool allHeld = holdSaves(documents);
+    return writeHeldSaves() && allHeld;
+}
+
+bool ZoWrapper::holdSaves(std::initializer_list<ZoWrapper*> documents) {
+    ++gathering;
+    bool held = true;
+    for (ZoWrapper* document : documents) held = document->save() && held;
+    --gathering;
+    return held;
 }
 
 bool ZoWrapper::writeDocument(Json::Value& document) {
-    std::vector<HeldSave>& held = heldSaves();
-    if (!held.empty() && madeBy(this)(held.back())) {
-        held.back().content = std::move(document);
+    const auto held = std::ranges::find_if(heldSaves(), madeBy(this));
+    if (held != heldSaves().end()) {
+        held->content = std::move(document);
     } else {
-        held.push_back({this, std::move(document)});
+        heldSaves().push_back({this, std::move(document)});
     }
     document = Json::Value();
-    // This save is the newest, so it is on disk when nothing is held any more.
-    const bool written = writeHeldSaves();
+    return gathering > 0 || writeHeldSaves();
+}
+
+bool ZoWrapper::writeHeldSaves() {
+    if (gathering > 0) return true;
+    const bool written = commitHeldSaves();
     if (!written) reportSaveFailure();
     return written;
 }
 
-bool ZoWrapper::writeHeldSaves() {
+bool ZoWrapper::commitHeldSaves() {
     std::vector<HeldSave>& held = heldSaves();
-    while (!held.empty()) {
-        // The writer empties what it is given, and what fails must stay held as it was.
-        Json::Value content = held.front().content;
-        if (!held.front().document->replaceArchive(content)) return false;
-        held.erase(held.begin());
+    if (held.empty()) return true;
+    std::vector<ZoFileIO::ArchiveDocument> documents;
+    for (const auto& [document, content] : held) {
+        // The file may be a whole game's progress that only lacks its key.
+        if (document->fileUnreadable_) {
+            if (!setFileAside(ZoFileIO::getFullFilePath(document->directory_, document->archive_, true))) return false;
+            document->fileUnreadable_ = false;
+        }
+        documents.push_back({document->archive_, document->entry_, content});
     }
+    // Only the player's documents are ever saved, and they share one folder.
+    if (!ZoFileIO::jsonValuesToArchives(held.front().document->directory_, documents)) return false;
+    held.clear();
     return true;
-}
-
-bool ZoWrapper::replaceArchive(Json::Value& document) {
-    // The file may be a whole game's progress that only lacks its key.
-    if (fileUnreadable_ && !setFileAside(ZoFileIO::getFullFilePath(directory_, archive_, true))) return false;
-    fileUnreadable_ = false;
-    return ZoFileIO::jsonValueToJsonFile(directory_, archive_, entry_, document);
 }
 
 }  // namespace nubbo

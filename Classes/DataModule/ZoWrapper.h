@@ -11,11 +11,12 @@ namespace nubbo {
 
 /// The base of every document: JSON kept as one entry of a keyed archive in the player's folder.
 ///
-/// The player's documents reach the disk in the order in which they were saved. A save that fails is held in memory,
-/// as the document was when it was saved, and every later save, of any document, first writes what is held, oldest
-/// first; while the oldest still fails, the later save is held behind it. So the disk always holds the saves up to
-/// some moment and none after it, and a price never reaches it before its goods. What is held is written by the next
-/// save that works, and by the orderly end, which saves every document.
+/// The player's documents reach the disk in commits: a save writes its document together with every save that is
+/// held, and a kill at any moment leaves all of a commit on the disk or none of it, once the next launch has settled
+/// it (`settlePlayerDocuments`). A save that fails is held in memory, as the document was when it was saved, one copy
+/// a document, and a later save of any document writes it too. So the disk holds the saves up to some moment and none
+/// after it, and a purchase saved with `saveTogether` is on it whole or not at all. What is held is written by the
+/// next save that works, and by the orderly end.
 class ZoWrapper {
 public:
     /// A document of a downloaded pack, which the game reads and never writes.
@@ -32,15 +33,18 @@ public:
     /// Replaces the fields by what `load` reads now, or else by the defaults. Writes nothing.
     virtual bool reload();
     /// True when this save, and every one made before it, is on disk. Otherwise the save is held, the player is told
-    /// (the callers need not), and the earlier file is still there.
+    /// (the callers need not), and the earlier files are all still there.
     virtual bool save() = 0;
     virtual void clear() = 0;
     /// Puts in what a new player starts with.
     virtual void init() {}
 
-    /// Saves each in turn, as one change: the goods of a purchase, say, and then what was paid for them. True when all
+    /// Saves the documents of one change, such as a purchase's goods and its price, as one commit. When one refuses to
+    /// save, none of the change is written, and the player is told. True when all are on disk.
+    static bool saveTogether(std::initializer_list<ZoWrapper*> documents);
+    /// Saves as one commit each of these documents that agrees to be saved, as the orderly end does. True when all
     /// are on disk.
-    static bool saveInOrder(std::initializer_list<ZoWrapper*> documents);
+    static bool saveEach(std::initializer_list<ZoWrapper*> documents);
 
 protected:
     /// What a player document does when it is built: it loads, or else starts afresh and saves that.
@@ -49,17 +53,19 @@ protected:
     bool readDocument(Json::Value& document) const;
     /// For a document that comes in a downloaded pack: one that cannot be read has the pack downloaded again.
     bool readPackDocument(Json::Value& document) const;
-    /// Writes the saves held before this one, and then this one. A file that failed to load is not overwritten, but
-    /// first set aside under another name.
+    /// Writes this save together with those that are held. A file that failed to load is not overwritten, but first
+    /// set aside under another name.
     bool writeDocument(Json::Value& document);
+    /// For a save with nothing of its own to write: writes what is held, and says whether all of it is on disk.
+    static bool writeHeldSaves();
 
 private:
-    /// Oldest first; true when nothing is held any more.
-    static bool writeHeldSaves();
+    /// Each of them saved, the saves only held; true when none refused.
+    static bool holdSaves(std::initializer_list<ZoWrapper*> documents);
+    static bool commitHeldSaves();
     bool isHeld() const;
 
     bool loadOrInit();
-    bool replaceArchive(Json::Value& document);
 
     std::string directory_;
     std::string archive_;

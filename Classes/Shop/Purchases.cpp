@@ -99,9 +99,8 @@ bool finishResumedSpend(const Event& answer) {
     }
     if (answer.type == E_EVENT_COIN_SUCCESS) deliver(*spend);
     spend.reset();
-    // The goods first: a game killed between the two saves, or goods that fail to save, are delivered again rather
-    // than not at all.
-    ZoWrapper::saveInOrder({&shop::progress(), &shop::inventory()});
+    // The goods and the settled spend reach the disk together, or the spend stays unsettled, to be answered again.
+    ZoWrapper::saveTogether({&shop::progress(), &shop::inventory()});
     return true;
 }
 

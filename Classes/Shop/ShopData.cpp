@@ -6,12 +6,8 @@
 
 namespace nubbo::shop {
 
-void saveGoodsAndPrice(BuyType paidWith) {
-    if (paidWith == BUY_TYPE_COIN) {
-        ZoWrapper::saveInOrder({&progress(), &inventory()});
-    } else {
-        ZoWrapper::saveInOrder({&inventory(), &progress()});
-    }
+void saveGoodsAndPrice() {
+    ZoWrapper::saveTogether({&inventory(), &progress()});
 }
 
 const ZoItemReference* findDefinition(int itemID) {

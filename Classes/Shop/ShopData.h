@@ -18,9 +18,9 @@ inline ZoShop& catalogue() {
     return *ZoDataManager::get()->getShop();
 }
 
-/// Saves the goods and their price, in that order: a game that dies between the two has cheated nobody. Candies are
+/// Saves the goods and their price as one commit, so that a game that dies meanwhile has cheated nobody. Candies are
 /// paid from the progress document; coins by the inventory's pending spend, which it drops once the goods are in.
-void saveGoodsAndPrice(BuyType paidWith = BUY_TYPE_CANDY);
+void saveGoodsAndPrice();
 
 /// Null for an item that the shop pack does not define, and for no stack.
 const ZoItemReference* findDefinition(int itemID);

@@ -62,7 +62,8 @@ bool ZoAchieveWrapper::load() {
 }
 
 bool ZoAchieveWrapper::save() {
-    if (earned_.empty()) return true;
+    // Nothing earned leaves no file, but the result still tells whether what was saved before is on disk.
+    if (earned_.empty()) return writeHeldSaves();
     Json::Value document;
     for (const myAchieveItem& item : earned_) {
         Json::Value& row = document["list"].append(Json::objectValue);

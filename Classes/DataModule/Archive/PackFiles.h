@@ -8,6 +8,8 @@ inline constexpr char kOptionArchive[] = "dataFile1.zoz";
 inline constexpr char kProgressArchive[] = "dataFile2.zoz";
 inline constexpr char kInventoryArchive[] = "dataFile3.zoz";
 inline constexpr char kAchievementArchive[] = "dataFile4.zoz";
+/// Names the archives of a folder that are being written as one commit, while they are put in place.
+inline constexpr char kCommitRecord[] = "commit.list";
 
 /// A pack's folder is named for the pack. The two built-in skins ship in the package.
 inline constexpr char kShopPack[] = "Shop";

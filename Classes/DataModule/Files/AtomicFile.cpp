@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
 
 namespace nubbo {
 namespace {
@@ -13,6 +14,11 @@ constexpr mode_t kFileMode = 0664;
 
 bool exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
+}
+
+/// Where a file is written before it takes the place of the old one.
+std::string besideOf(const std::string& path) {
+    return path + "tmp";
 }
 
 bool writeAll(int file, std::string_view bytes) {
@@ -45,13 +51,46 @@ bool sync(const std::string& path) {
 
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
+std::string nameOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+/// The files that a record names, each in the record's own folder.
+std::vector<std::string> readRecord(const std::string& record) {
+    std::vector<std::string> paths;
+    std::ifstream file(record);
+    for (std::string name; std::getline(file, name);) {
+        // The record is the game's own, but one that the disk damaged must not reach outside its folder.
+        if (!name.empty() && name.find('/') == std::string::npos && name != "." && name != "..")
+            paths.push_back(folderOf(record) + name);
+    }
+    return paths;
+}
+
+/// Carries out what is left of a commit whose record is in place: the renames that were not done yet, and then the
+/// removal of the record. Only this commit's files can be beside their places while its record is there.
+bool finishCommit(const std::string& record) {
+    const std::string folder = folderOf(record);
+    bool renamed = true;
+    for (const std::string& path : readRecord(record)) {
+        const std::string beside = besideOf(path);
+        if (exists(beside)) renamed = std::rename(beside.c_str(), path.c_str()) == 0 && renamed;
+    }
+    // The record may go only once every rename is on the disk.
+    return renamed && sync(folder) && unlink(record.c_str()) == 0 && sync(folder);
+}
+
+void removeBesides(const std::vector<FileReplacement>& files) {
+    for (const FileReplacement& file : files) unlink(besideOf(file.path).c_str());
 }
 
 }  // namespace
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::string beside = path + "tmp";
+    const std::string beside = besideOf(path);
     if (writeFile(beside, bytes) && replaceFile(beside, path)) return true;
     unlink(beside.c_str());
     return false;
@@ -59,6 +98,34 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
 
 bool replaceFile(const std::string& finished, const std::string& path) {
     return sync(finished) && std::rename(finished.c_str(), path.c_str()) == 0 && sync(folderOf(path));
+}
+
+bool replaceFilesTogether(const std::string& record, const std::vector<FileReplacement>& files) {
+    // The files beside their places must be this commit's before a record may name them.
+    if (exists(record) && !finishCommit(record)) return false;
+    if (files.size() == 1) return writeFileAtomically(files.front().path, files.front().bytes);
+
+    for (const FileReplacement& file : files) {
+        if (writeFile(besideOf(file.path), file.bytes) && sync(besideOf(file.path))) continue;
+        removeBesides(files);
+        return false;
+    }
+    std::string names;
+    for (const FileReplacement& file : files) names += nameOf(file.path) + '\n';
+    if (!writeFileAtomically(record, names)) {
+        // The record may be in place even so, and must go before the files that it names.
+        unlink(record.c_str());
+        removeBesides(files);
+        return false;
+    }
+    return finishCommit(record);
+}
+
+void settleReplacement(const std::string& record, const std::vector<std::string>& paths) {
+    // A commit that cannot be finished now keeps its files for the next one.
+    if (exists(record) && !finishCommit(record)) return;
+    unlink(besideOf(record).c_str());
+    for (const std::string& path : paths) unlink(besideOf(path).c_str());
 }
 
 bool setFileAside(const std::string& path) {

@@ -113,13 +113,32 @@ bool ZoFileIO::jsonValueFromJsonFile(const std::string& dir, const std::string& 
 
 bool ZoFileIO::jsonValueToJsonFile(const std::string& dir, const std::string& archive, const std::string& entry,
                                    Json::Value& value) {
-    std::string text = json::toStyledText(value);
+    const bool written = jsonValuesToArchives(dir, {{archive, entry, value}});
     value = Json::Value();
-    createDirectory(dir);
-    const bool written =
-        ZoFileUtils::saveStringToZip(getFullFilePath(dir, archive, true), entry, ZoFileUtils::getPrivateKey(), text);
-    Logger::log(written ? "jsonValueToJsonFile ZOZ Success" : "jsonValueToJsonFile ZOZ Failed");
     return written;
+}
+
+bool ZoFileIO::jsonValuesToArchives(const std::string& dir, const std::vector<ArchiveDocument>& documents) {
+    const auto written = [&documents](bool written) {
+        for (const ArchiveDocument& document : documents)
+            Logger::log(written ? "jsonValueToJsonFile ZOZ Success" : "jsonValueToJsonFile ZOZ Failed",
+                        document.archive);
+        return written;
+    };
+    createDirectory(dir);
+    std::vector<FileReplacement> files;
+    for (const auto& [archive, entry, value] : documents) {
+        auto bytes = ZoFileUtils::makePrivateZOZ(entry, ZoFileUtils::getPrivateKey(), json::toStyledText(value));
+        if (!bytes) return written(false);
+        files.push_back({getFullFilePath(dir, archive, true), std::move(*bytes)});
+    }
+    return written(replaceFilesTogether(getFullFilePath(dir, kCommitRecord, true), files));
+}
+
+void ZoFileIO::settleArchives(const std::string& dir, const std::vector<std::string>& archives) {
+    std::vector<std::string> paths;
+    for (const std::string& archive : archives) paths.push_back(getFullFilePath(dir, archive, true));
+    settleReplacement(getFullFilePath(dir, kCommitRecord, true), paths);
 }
 
 }  // namespace nubbo

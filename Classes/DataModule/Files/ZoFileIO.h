@@ -3,6 +3,7 @@
 #include <json/forwards.h>
 
 #include <string>
+#include <vector>
 
 #include "Core/Ref.h"
 #include "DataModule/Archive/PackFiles.h"
@@ -43,6 +44,19 @@ public:
                                       Json::Value& value);
     static bool jsonValueToJsonFile(const std::string& dir, const std::string& archive, const std::string& entry,
                                     Json::Value& value);
+
+    /// A value for the only entry of a private archive.
+    struct ArchiveDocument {
+        std::string archive;
+        std::string entry;
+        const Json::Value& value;
+    };
+    /// Writes each as its archive in dir, all as one commit: after a kill at any moment, and once `settleArchives`
+    /// has run, the folder holds all of the new archives or all of the old. The values stay as they are.
+    static bool jsonValuesToArchives(const std::string& dir, const std::vector<ArchiveDocument>& documents);
+    /// For a launch, before anything reads these archives of dir: finishes a commit that a kill cut short once it was
+    /// decided, and takes away what one left before.
+    static void settleArchives(const std::string& dir, const std::vector<std::string>& archives);
 
     static bool isPatchsetCompleteExist(const std::string& name);
     static int getVersionFromPatchset(const std::string& name);

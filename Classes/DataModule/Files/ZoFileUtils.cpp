@@ -102,11 +102,16 @@ std::optional<std::string> ZoFileUtils::readEntry(const std::string& archivePath
 
 bool ZoFileUtils::saveStringToZip(const std::string& archivePath, std::string_view entryName, std::string_view key,
                                   std::string& text) {
-    const archive::Entry entries[] = {{std::string(entryName), text}};
-    const auto file = archive::write(entries, drawFiller(), key);
+    const auto file = makePrivateZOZ(entryName, key, text);
     if (!file) return false;
     text.clear();
     return writeFileAtomically(archivePath, *file);
+}
+
+std::optional<std::string> ZoFileUtils::makePrivateZOZ(std::string_view entryName, std::string_view key,
+                                                       std::string_view text) {
+    const archive::Entry entries[] = {{std::string(entryName), std::string(text)}};
+    return archive::write(entries, drawFiller(), key);
 }
 
 bool ZoFileUtils::convertPublicZOZToPrivateZOZ(const std::string& archivePath, std::string_view key) {

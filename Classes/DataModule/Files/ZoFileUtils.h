@@ -26,6 +26,9 @@ public:
     /// Seeds the C random generator with the time.
     static bool saveStringToZip(const std::string& archivePath, std::string_view entryName, std::string_view key,
                                 std::string& text);
+    /// The bytes of that archive, for a caller that writes several files as one. Seeds the generator likewise.
+    static std::optional<std::string> makePrivateZOZ(std::string_view entryName, std::string_view key,
+                                                     std::string_view text);
 
     /// Binds a distributed archive to a key. On failure the file stays as it was.
     static bool convertPublicZOZToPrivateZOZ(const std::string& archivePath, std::string_view key);

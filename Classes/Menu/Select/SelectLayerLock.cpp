@@ -108,9 +108,9 @@ void SelectLayer::unlockChapter() {
     ZoChapterWrapper& progress = menu::progress();
     progress.setChapterUnLock(chapter_);
     progress.setStageUnLock(chapter_, 0);
-    // The chapter first, then the inventory that no longer waits for its price: while the chapter is not on disk, the
-    // spend stays there, to be settled again.
-    ZoWrapper::saveInOrder({&progress, &menu::inventory()});
+    // The chapter and the inventory that no longer waits for its price reach the disk together: while the chapter is
+    // not on disk, the spend stays there, to be settled again.
+    ZoWrapper::saveTogether({&progress, &menu::inventory()});
 }
 
 }  // namespace nubbo

@@ -71,7 +71,7 @@ void ShopPopupLayer::onBuySuccess() {
         playWithUpgrade(id);
         tell("MessageBuyOk", isRepairPack(id) ? kBoughtForCounter : kBoughtItem);
     }
-    shop::saveGoodsAndPrice(entry_->getBuyType());
+    shop::saveGoodsAndPrice();
     playSound(soundKey::system_shop);
 }
 

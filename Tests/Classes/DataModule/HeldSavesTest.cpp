@@ -27,7 +27,7 @@ protected:
     static void buyMagnets() {
         ASSERT_TRUE(inventory().storeNewItemInInven(ITEM_MAGNET, kMagnets, true));
         ASSERT_TRUE(progress().useCandy(kPrice));
-        shop::saveGoodsAndPrice(BUY_TYPE_CANDY);
+        shop::saveGoodsAndPrice();
     }
     /// The player is told of the failed save as soon as the run is over.
     void readTheAlert() {

@@ -14,8 +14,11 @@
 #include "Common/ServiceProcess.h"
 #include "Common/TempDir.h"
 #include "Core/Format.h"
+#include "Core/Platform.h"
+#include "DataModule/Achievements/AchievementId.h"
 #include "DataModule/Archive/Archive.h"
 #include "DataModule/Json.h"
+#include "DataModule/PlayerDocuments.h"
 #include "Files/Files.h"
 
 namespace nubbo {
@@ -37,32 +40,62 @@ enum class Fault { Error, Kill };
 
 /// One file operation as strace finds it: the nth call of a system call on a path under the game's folder.
 struct Operation {
-    const char* what;
+    std::string what;
     const char* call;
-    const char* path;
+    std::string path;
     int nth;
     /// How many of the files, in the order in which the run replaces them, are new once the run stops here.
     int newFiles;
 };
 
-// An orderly end saves the documents in this order, each through a file beside it. The fault hits the first.
-const std::vector<std::string> kDocuments = {"Data/dataFile1.zoz", "Data/dataFile2.zoz", "Data/dataFile3.zoz"};
+// An orderly end saves the four documents as one commit.
+const std::vector<std::string> kDocuments = {"Data/dataFile1.zoz", "Data/dataFile2.zoz", "Data/dataFile3.zoz",
+                                             "Data/dataFile4.zoz"};
+constexpr char kRecord[] = "Data/commit.list";
 
-constexpr Operation kSaveOperations[] = {
-    // what                     call      path                     nth  new files
-    {"open the file beside", "openat", "Data/dataFile1.zoztmp", 1, 0},
-    {"write it", "write", "Data/dataFile1.zoztmp", 1, 0},
-    {"sync it", "fsync", "Data/dataFile1.zoztmp", 1, 0},
-    {"rename it", "rename", "Data/dataFile1.zoztmp", 1, 0},
-    {"sync the folder", "fsync", "Data", 1, 1},
+/// A step of that commit, and whether the documents are all new, rather than all old, once the next launch has
+/// settled a run that stopped there: the commit is decided once its record is in place.
+struct CommitStep {
+    Operation operation;
+    bool newAfterKill;
+    bool newAfterError;
 };
+
+/// Each document is written beside its place and synced, the record that names them is put in place, the documents
+/// are renamed over the old ones, and the record is removed. The sync of a file opens it a second time.
+std::vector<CommitStep> commitSteps() {
+    std::vector<CommitStep> steps;
+    const auto add = [&steps](std::string what, const char* call, std::string path, int nth, bool newAfterKill,
+                              bool newAfterError) {
+        steps.push_back({{std::move(what), call, std::move(path), nth, 0}, newAfterKill, newAfterError});
+    };
+    for (const std::string& document : kDocuments) {
+        add("open " + document + " beside its place", "openat", document + "tmp", 1, false, false);
+        add("write it", "write", document + "tmp", 1, false, false);
+        add("open it to sync it", "openat", document + "tmp", 2, false, false);
+        add("sync it", "fsync", document + "tmp", 1, false, false);
+    }
+    const std::string recordBeside = std::string(kRecord) + "tmp";
+    add("open the record beside its place", "openat", recordBeside, 1, false, false);
+    add("write the record", "write", recordBeside, 1, false, false);
+    add("sync the record", "fsync", recordBeside, 1, false, false);
+    add("put the record in place", "rename", recordBeside, 1, false, false);
+    // Killed here, the record is in place; failing here, the commit takes it away again.
+    add("sync the folder after the record", "fsync", "Data", 1, true, false);
+    for (const std::string& document : kDocuments)
+        add("rename " + document + " into its place", "rename", document + "tmp", 1, true, true);
+    add("sync the folder after the renames", "fsync", "Data", 2, true, true);
+    add("remove the record", "unlink", kRecord, 1, true, true);
+    add("sync the folder after that", "fsync", "Data", 3, true, true);
+    return steps;
+}
 
 // A pack update replaces its files one by one, and its version file last. The faults hit the second file, whose
 // download is the second transfer to a file, and then the version file. strace knows a rename by its first path.
 const std::vector<std::string> kPackFiles = {"Shop/shopFile1.zoz", "Shop/shopFile2.zoz", "Shop/shopFile3.zoz",
                                              "Shop/patch.zoz"};
 
-constexpr Operation kUpdateOperations[] = {
+const Operation kUpdateOperations[] = {
     // what                             call      path                                 nth  new files
     {"open the download", "openat", "Shop/shopFile2.zoz.download.part2", 1, 1},
     {"write the download", "writev", "Shop/shopFile2.zoz.download.part2", 1, 1},
@@ -92,7 +125,7 @@ struct GameRun {
 };
 
 std::string describe(const Operation& operation, Fault fault) {
-    return format("%s at \"%s\"", fault == Fault::Error ? "an error" : "a kill", operation.what);
+    return format("%s at \"%s\"", fault == Fault::Error ? "an error" : "a kill", operation.what.c_str());
 }
 
 std::size_t countOf(const std::string& text, const std::string& part) {
@@ -198,19 +231,23 @@ protected:
     tools::TempDir scratch;
 };
 
-/// A kill leaves the later documents old. An error holds the first document's save, and the next save writes it again
-/// before its own, so that all are new.
-std::vector<std::string> expectedStates(std::size_t count, int newFiles, Fault fault) {
-    std::vector<std::string> expected(count, fault == Fault::Error ? "new" : "old");
-    if (fault == Fault::Kill) expected.front() = newFiles > 0 ? "new" : "old";
-    return expected;
+/// What the next launch does first, before it reads any document.
+void settleAsALaunch(const std::string& dir) {
+    engine::platform().writablePath = dir + "/";
+    settlePlayerDocuments();
+    engine::platform() = {};
 }
 
-TEST_F(SaveFaultTest, ASaveThatFailsOrDiesLeavesEachDocumentWhollyOldOrWhollyNew) {
+TEST_F(SaveFaultTest, ACommitThatFailsOrDiesAtAnyStepLeavesTheDocumentsAllOldOrAllNew) {
     requireStrace();
     if (IsSkipped() || HasFatalFailure()) return;
     const std::string old = folder("old");
     writeFile(old + "/unique-id", kId);
+    // An award, so that the orderly end saves the achievements too.
+    const archive::Entry awards[] = {
+        {"ZoAchieveWrapper.json", format(R"({"list": [{"id": %d, "isNew": true}]})", ACHIEVE_FIRST_REPAIR)}};
+    fs::create_directories(old + "/Nubbo/Data");
+    writeFile(old + "/Nubbo/" + kDocuments.back(), *archive::write(awards, std::string(kFillerSize, 'a'), kId));
     ASSERT_EQ(play(old, kNoService, {}, 0).status, 0);
     const std::vector<std::string> olds = contents(old, kDocuments);
     const std::string undisturbed = copyOf(old, "new");
@@ -220,13 +257,15 @@ TEST_F(SaveFaultTest, ASaveThatFailsOrDiesLeavesEachDocumentWhollyOldOrWhollyNew
     ASSERT_EQ(states(undisturbed, kDocuments, olds, news), std::vector<std::string>(kDocuments.size(), "new"));
     const std::set<std::string> documents = namesIn(undisturbed + "/Nubbo/Data");
 
-    const auto check = [&](const std::string& dir, const std::vector<std::string>& expected) {
-        EXPECT_EQ(states(dir, kDocuments, olds, news), expected);
+    const auto check = [&](const std::string& dir, bool allNew) {
+        settleAsALaunch(dir);
+        EXPECT_EQ(states(dir, kDocuments, olds, news),
+                  std::vector<std::string>(kDocuments.size(), allNew ? "new" : "old"));
         // The next game reads every document, so it sets none aside, and leaves nothing beside them.
         EXPECT_EQ(play(dir, kNoService).status, 0);
         EXPECT_EQ(namesIn(dir + "/Nubbo/Data"), documents);
     };
-    for (const Operation& operation : kSaveOperations) {
+    for (const auto& [operation, newAfterKill, newAfterError] : commitSteps()) {
         for (const Fault fault : {Fault::Error, Fault::Kill}) {
             SCOPED_TRACE(describe(operation, fault));
             const std::string dir = copyOf(old, "case");
@@ -234,12 +273,12 @@ TEST_F(SaveFaultTest, ASaveThatFailsOrDiesLeavesEachDocumentWhollyOldOrWhollyNew
             if (fault == Fault::Error) {
                 EXPECT_EQ(run.status, 0) << run.output;
                 EXPECT_THAT(run.trace, testing::HasSubstr("(INJECTED)"));
-                EXPECT_EQ(countOf(run.output, "jsonValueToJsonFile ZOZ Failed"), 1u);
-                EXPECT_EQ(countOf(run.output, "jsonValueToJsonFile ZOZ Success"), kDocuments.size());
+                EXPECT_EQ(countOf(run.output, "jsonValueToJsonFile ZOZ Failed"), kDocuments.size());
+                EXPECT_EQ(countOf(run.output, "jsonValueToJsonFile ZOZ Success"), 0u);
             } else {
                 EXPECT_EQ(run.status, kKilled) << run.output;
             }
-            check(dir, expectedStates(kDocuments.size(), operation.newFiles, fault));
+            check(dir, fault == Fault::Error ? newAfterError : newAfterKill);
         }
     }
 
@@ -252,7 +291,7 @@ TEST_F(SaveFaultTest, ASaveThatFailsOrDiesLeavesEachDocumentWhollyOldOrWhollyNew
     }
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(countOf(run.output, "jsonValueToJsonFile ZOZ Failed"), kDocuments.size());
-    check(dir, std::vector<std::string>(kDocuments.size(), "old"));
+    check(dir, false);
 }
 
 /// Binds the same entries to the key again with other filler, so that the file differs from what an update brings.

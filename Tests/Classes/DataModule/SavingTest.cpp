@@ -11,6 +11,7 @@
 #include "DataModule/Archive/Archive.h"
 #include "DataModule/Files/ZoFileUtils.h"
 #include "DataModule/PlayerDocuments.h"
+#include "DataModule/SaveFailures.h"
 #include "DataModule/ZoOption.h"
 #include "Graphics/SpriteFrameCache.h"
 #include "Graphics/TextureCache.h"
@@ -163,6 +164,38 @@ TEST_F(Saving, SavesThatKeepFailingHoldADocumentOnceAndTheFirstThatWorksWritesIt
     EXPECT_TRUE(ZoDataManager::get()->getOption()->isEffectSound());
     EXPECT_EQ(progress().getTotalCandyCount(), kRounds);
     EXPECT_EQ(inventory().getRepairCount(), 20 + kRounds);
+}
+
+TEST_F(Saving, AChangeIsWrittenWholeOrNotAtAllAndAnyResultCountsWhatIsHeld) {
+    int failuresTold = 0;
+    setSaveFailureListener([&failuresTold] { ++failuresTold; });
+    const std::string progressOnDisk = read(pathOf(kProgressArchive));
+    const std::string inventoryOnDisk = read(pathOf(kInventoryArchive));
+
+    // A cleared inventory has no page, and refuses to replace the player's.
+    progress().increaseCandy(500);
+    inventory().clear();
+    EXPECT_FALSE(ZoWrapper::saveTogether({&progress(), &inventory()}));
+    EXPECT_EQ(failuresTold, 1);
+    EXPECT_EQ(read(pathOf(kProgressArchive)), progressOnDisk);
+    EXPECT_TRUE(achievements().save()) << "nothing of the refused change is held";
+
+    relaunch();
+    const std::string blocker = pathOf("dataFile3.zoztmp");
+    std::filesystem::create_directory(blocker);
+    inventory().increaseRepairCount(5);
+    progress().increaseCandy(7);
+    EXPECT_FALSE(ZoWrapper::saveTogether({&inventory(), &progress()}));
+    EXPECT_EQ(read(pathOf(kInventoryArchive)), inventoryOnDisk);
+    EXPECT_EQ(read(pathOf(kProgressArchive)), progressOnDisk);
+    EXPECT_FALSE(achievements().save()) << "with nothing earned, while the change is held";
+    std::filesystem::remove(blocker);
+    EXPECT_TRUE(achievements().save());
+    EXPECT_FALSE(std::filesystem::exists(pathOf(kAchievementArchive)));
+    relaunch();
+    EXPECT_EQ(inventory().getRepairCount(), 25);
+    EXPECT_EQ(progress().getTotalCandyCount(), 7);
+    setSaveFailureListener(nullptr);
 }
 
 TEST_F(Saving, EveryDocumentThatAFirstRunSavedUnderNoIdIsBoundToTheIdItWasIssued) {

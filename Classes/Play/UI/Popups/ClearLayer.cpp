@@ -50,8 +50,7 @@ void ClearLayer::recordResult() {
 
     play.updateStageLockState();
     inventory().autoRefillEquipSlot();
-    inventory().save();
-    progress().save();
+    ZoWrapper::saveTogether({&inventory(), &progress()});
 }
 
 void ClearLayer::build() {

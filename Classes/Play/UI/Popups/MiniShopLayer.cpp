@@ -131,7 +131,7 @@ void MiniShopLayer::onEvent(const Event& event) {
 }
 
 void MiniShopLayer::onBuySuccess() {
-    shop::saveGoodsAndPrice(pendingEntry_->getBuyType());
+    shop::saveGoodsAndPrice();
 
     tell("MessageBuyOk");
     updateLabels();
