@@ -119,7 +119,7 @@ bool ZoFileIO::jsonValueToJsonFile(const std::string& dir, const std::string& ar
 }
 
 bool ZoFileIO::jsonValuesToArchives(const std::string& dir, const std::vector<ArchiveDocument>& documents) {
-    const auto written = [&documents](bool written) {
+    const auto reported = [&documents](bool written) {
         for (const ArchiveDocument& document : documents)
             Logger::log(written ? "jsonValueToJsonFile ZOZ Success" : "jsonValueToJsonFile ZOZ Failed",
                         document.archive);
@@ -129,10 +129,10 @@ bool ZoFileIO::jsonValuesToArchives(const std::string& dir, const std::vector<Ar
     std::vector<FileReplacement> files;
     for (const auto& [archive, entry, value] : documents) {
         auto bytes = ZoFileUtils::makePrivateZOZ(entry, ZoFileUtils::getPrivateKey(), json::toStyledText(value));
-        if (!bytes) return written(false);
+        if (!bytes) return reported(false);
         files.push_back({getFullFilePath(dir, archive, true), std::move(*bytes)});
     }
-    return written(replaceFilesTogether(getFullFilePath(dir, kCommitRecord, true), files));
+    return reported(replaceFilesTogether(getFullFilePath(dir, kCommitRecord, true), files));
 }
 
 void ZoFileIO::settleArchives(const std::string& dir, const std::vector<std::string>& archives) {
