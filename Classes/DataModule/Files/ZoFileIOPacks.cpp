@@ -54,17 +54,17 @@ bool isMarkedForRemaking(const BuiltInSkin& skin) {
            ZoFileIO::getVersionFromPatchset(skin.pack) == ZoFileIO::kNoVersion;
 }
 
-/// An archive that is cut short, or bound to another key, has a header block that does not read. Damage inside an
-/// entry shows only when the entry is read, and then marks the pack.
-bool headersRead(const std::string& archivePath, const std::string& key) {
+/// An archive that is cut short, or bound to another key, has a header block that does not read as a whole. Damage
+/// inside an entry shows only when the entry is read, and then marks the pack.
+bool readsWhole(const std::string& archivePath, const std::string& key) {
     const auto file = readTextFile(archivePath);
-    return file && !archive::readHeadersFromZOZ(*file, key).headers.empty();
+    return file && archive::fillsItsFile(archive::readHeadersFromZOZ(*file, key), file->size());
 }
 
 bool needsRemaking(const BuiltInSkin& skin, const std::string& key) {
     if (isMarkedForRemaking(skin)) return true;
     if (skin.hasPostImage && !ZoFileIO::checkFileExist(skin.pack, kPostImageFile, true)) return true;
-    return !headersRead(ZoFileIO::getPatchsetArchivePath(skin.pack), key);
+    return !readsWhole(ZoFileIO::getPatchsetArchivePath(skin.pack), key);
 }
 
 std::string textureEntryOf(const PropertyList& sheet, const std::string& plistEntry) {
