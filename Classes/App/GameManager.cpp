@@ -6,6 +6,7 @@
 #include "App/SNSConnector.h"
 #include "BuildSettings.h"
 #include "Core/Report.h"
+#include "DataModule/Files/ZoFileIO.h"
 #include "DataModule/Files/ZoFileUtils.h"
 #include "DataModule/Json.h"
 #include "DataModule/PlayerDocuments.h"
@@ -62,6 +63,7 @@ GameManager::GameManager(Key)
     setUniqueID(PlatformHelper::getUniqueID());
     settlePlayerDocuments();
     bindPlayerDocumentsSavedBeforeTheID(uniqueID_);
+    ZoFileIO::mendBuiltInSkins(uniqueID_);
     Logger::log("GameManager, scale", metrics_.nodeScaleStandard);
 
     loadResourcePixelFormat();

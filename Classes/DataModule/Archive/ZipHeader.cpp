@@ -99,6 +99,20 @@ Directory readHeadersFromZOZ(std::string_view file, std::string_view key) {
     return directory;
 }
 
+bool fillsItsFile(const Directory& directory, std::size_t fileSize) {
+    const std::uint64_t aroundStreams = kTrailerSize + 2 * std::uint64_t{directory.trashSize} + directory.headerSize;
+    if (directory.headers.empty() || aroundStreams > fileSize) return false;
+    const std::uint64_t streamsSize = fileSize - aroundStreams;
+
+    std::uint64_t next = directory.trashSize + streamsSize;
+    for (const ZipHeader& header : directory.headers) {
+        if (header.position != next) return false;
+        if (std::uint64_t{header.offset} + header.compressSize > streamsSize) return false;
+        next += kNameAt + header.name.size();
+    }
+    return next == directory.trashSize + streamsSize + directory.headerSize;
+}
+
 std::string headerWriter(const ZipHeader& header, std::size_t index, std::string_view xorKey, std::string_view key) {
     std::string bytes(kMagic);
     appendNumber(bytes, header.offset);

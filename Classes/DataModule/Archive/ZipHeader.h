@@ -59,6 +59,12 @@ std::uint8_t loopKey(std::string_view key, std::size_t field);
 
 Directory readHeadersFromZOZ(std::string_view file, std::string_view key);
 
+/// Whether the headers lie one after another and fill the header block exactly, and every entry's stream lies between
+/// the fillers. The header walk finds each header by the magic that begins it, so an archive read under a key other
+/// than its own mostly still gives headers; but the masked lengths of their names come out wrong, and so do their
+/// places.
+bool fillsItsFile(const Directory& directory, std::size_t fileSize);
+
 /// The stored form of header number `index`. `xorKey` is the start of the file.
 std::string headerWriter(const ZipHeader& header, std::size_t index, std::string_view xorKey, std::string_view key);
 std::string trailerWriter(std::size_t headerSize, std::size_t trashSize);

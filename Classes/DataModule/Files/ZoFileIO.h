@@ -65,6 +65,11 @@ public:
     /// Make the built-in skins from the package anew, under the current key.
     static bool copyDefaultSkin();
     static bool copyCreditSkin();
+    /// Makes a built-in skin again when its archive or post image is missing, when its archive does not read under
+    /// `id`, or when its sheets or particles failed to load in an earlier launch. A pack that reads well is left as it
+    /// is. `id` is the install's, already the key of its archives; without one there is nothing to do, since the
+    /// packs are made when the service issues it.
+    static void mendBuiltInSkins(const std::string& id);
 
     /// Load a sprite sheet into the frame cache: from the package, or from a pack, which a failure marks for download.
     static bool addSpriteFramesWithFile(const std::string& plist);

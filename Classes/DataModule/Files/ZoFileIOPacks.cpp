@@ -1,7 +1,10 @@
 // Content packs: their versions, the built-in skins, and the sprite sheets inside them.
+#include <cstdio>
+
 #include "App/GameManager.h"
 #include "App/Logger.h"
 #include "Core/Report.h"
+#include "DataModule/Archive/ZipHeader.h"
 #include "DataModule/Files/AtomicFile.h"
 #include "DataModule/Files/ZoFileIO.h"
 #include "DataModule/Files/ZoFileUtils.h"
@@ -30,6 +33,38 @@ bool copySkinArchive(const std::string& pack, const std::string& logLabel) {
         return true;
     Logger::log(logLabel + " convert ERROR");
     return false;
+}
+
+/// The skins that ship in the package, and how each is made from it.
+struct BuiltInSkin {
+    const char* pack;
+    bool hasPostImage;
+    bool (*make)();
+};
+
+constexpr BuiltInSkin kBuiltInSkins[] = {
+    {kDefaultSkinPack, true, &ZoFileIO::copyDefaultSkin},
+    {kCreditSkinPack, false, &ZoFileIO::copyCreditSkin},
+};
+
+/// No service knows the built-in skins, so the version file that a sheet or particles failing to load leaves in their
+/// folder can only mean that they are to be made again.
+bool isMarkedForRemaking(const BuiltInSkin& skin) {
+    return ZoFileIO::checkFileExist(skin.pack, kVersionFile, true) &&
+           ZoFileIO::getVersionFromPatchset(skin.pack) == ZoFileIO::kNoVersion;
+}
+
+/// An archive that is cut short, or bound to another key, has a header block that does not read as a whole. Damage
+/// inside an entry shows only when the entry is read, and then marks the pack.
+bool readsWhole(const std::string& archivePath, const std::string& key) {
+    const auto file = readTextFile(archivePath);
+    return file && archive::fillsItsFile(archive::readHeadersFromZOZ(*file, key), file->size());
+}
+
+bool needsRemaking(const BuiltInSkin& skin, const std::string& key) {
+    if (isMarkedForRemaking(skin)) return true;
+    if (skin.hasPostImage && !ZoFileIO::checkFileExist(skin.pack, kPostImageFile, true)) return true;
+    return !readsWhole(ZoFileIO::getPatchsetArchivePath(skin.pack), key);
 }
 
 std::string textureEntryOf(const PropertyList& sheet, const std::string& plistEntry) {
@@ -117,6 +152,17 @@ bool ZoFileIO::copyCreditSkin() {
     if (!copySkinArchive(kCreditSkinPack, "copyCreditSkin")) return false;
     Logger::log("copyCreditSkin DONE");
     return true;
+}
+
+void ZoFileIO::mendBuiltInSkins(const std::string& id) {
+    if (id.empty()) return;
+    for (const BuiltInSkin& skin : kBuiltInSkins) {
+        if (!needsRemaking(skin, id)) continue;
+        const bool made = skin.make();
+        Logger::log(made ? "built-in skin made again" : "built-in skin cannot be made again", skin.pack);
+        // Should the mark stay, the next launch makes the pack once more, which does no harm.
+        if (made) std::remove(getFullFilePath(skin.pack, kVersionFile, true).c_str());
+    }
 }
 
 bool ZoFileIO::addSpriteFramesWithFile(const std::string& plist) {

@@ -96,5 +96,34 @@ TEST(Archive, DamageNeverGivesOtherContent) {
     }
 }
 
+// The built-in skins are made again when they do not read under the install's id, which the header walk alone does
+// not tell: it finds each header by its magic, whatever length a wrong key gives its name.
+TEST(Archive, OnlyItsOwnKeyReadsAHeaderBlockThatFillsItsFile) {
+    // Streams that do not compress keep the places that a wrong key gives them inside the file.
+    std::minstd_rand random;
+    std::vector<Entry> entries;
+    for (const char* name : {"Nubbo_kit_nubbo.plist", "Nubbo_kit_nubbo.png", "02_jump.plist", "puff.png", "a"}) {
+        std::string noise(2000, '\0');
+        for (char& byte : noise) byte = static_cast<char>(random() % 255 + 1);
+        entries.push_back({name, noise});
+    }
+    const std::string file = make(entries, kKey);
+    EXPECT_TRUE(fillsItsFile(readHeadersFromZOZ(file, kKey), file.size()));
+
+    int walkedThrough = 0;
+    for (int round = 0; round < 64; ++round) {
+        std::string otherKey(kKey.size(), '0');
+        for (char& digit : otherKey) digit = "0123456789abcdef"[random() % 16];
+        const Directory directory = readHeadersFromZOZ(file, otherKey);
+        walkedThrough += !directory.headers.empty();
+        EXPECT_FALSE(fillsItsFile(directory, file.size())) << otherKey;
+    }
+    EXPECT_GT(walkedThrough, 0) << "no wrong key got through the walk, so none was put to the test";
+    EXPECT_FALSE(fillsItsFile(readHeadersFromZOZ(file, kPublicKey), file.size()));
+    const auto streamBeyondItsPlace = [](ZipHeader& header) { header.compressSize += 1; };
+    const std::string overlong = tampered(make(entries, kPublicKey), streamBeyondItsPlace);
+    EXPECT_FALSE(fillsItsFile(readHeadersFromZOZ(overlong, kPublicKey), overlong.size()));
+}
+
 }  // namespace
 }  // namespace nubbo::archive
