@@ -119,10 +119,10 @@ bool ZoFileIO::jsonValueToJsonFile(const std::string& dir, const std::string& ar
 }
 
 bool ZoFileIO::jsonValuesToArchives(const std::string& dir, const std::vector<ArchiveDocument>& documents) {
-    const auto reported = [&documents](bool written) {
-        for (const ArchiveDocument& document : documents)
-            Logger::log(written ? "jsonValueToJsonFile ZOZ Success" : "jsonValueToJsonFile ZOZ Failed",
-                        document.archive);
+    // One line for each archive, as for an archive written alone.
+    const auto reported = [count = documents.size()](bool written) {
+        for (std::size_t i = 0; i < count; ++i)
+            Logger::log(written ? "jsonValueToJsonFile ZOZ Success" : "jsonValueToJsonFile ZOZ Failed");
         return written;
     };
     createDirectory(dir);
