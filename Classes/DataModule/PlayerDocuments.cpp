@@ -17,6 +17,11 @@ void settlePlayerDocuments() {
 
 void bindPlayerDocumentsSavedBeforeTheID(const std::string& id) {
     if (id.empty()) return;
+    // Binding writes each file beside its place first, where an unfinished commit keeps its own new files.
+    if (ZoFileIO::isCommitPending(kDataDir)) {
+        Logger::log("cannot bind to the id while a commit is unfinished");
+        return;
+    }
     for (const auto& [archive, entry] : kPlayerDocuments) {
         if (!ZoFileIO::checkFileExist(kDataDir, archive, true)) continue;
         const std::string path = ZoFileIO::getFullFilePath(kDataDir, archive, true);

@@ -8,6 +8,7 @@
 #include "DataModule/Files/AtomicFile.h"
 #include "DataModule/Files/ZoFileIO.h"
 #include "DataModule/SaveFailures.h"
+#include "Files/Files.h"
 
 namespace nubbo {
 
@@ -57,7 +58,8 @@ void ZoWrapper::loadOrCreate() {
 bool ZoWrapper::loadOrInit() {
     const bool loaded = load();
     // A document read from a save that is held has not looked at its file.
-    if (!isHeld()) fileUnreadable_ = !loaded && ZoFileIO::checkFileExist(directory_, archive_, true);
+    if (!isHeld())
+        fileUnreadable_ = !loaded && engine::fileExists(ZoFileIO::getCommittedFilePath(directory_, archive_));
     if (!loaded) {
         clear();
         init();
@@ -87,8 +89,10 @@ bool ZoWrapper::readPackDocument(Json::Value& document) const {
 bool ZoWrapper::saveTogether(std::initializer_list<ZoWrapper*> documents) {
     const std::vector<HeldSave> before = heldSaves();
     if (!holdSaves(documents)) {
-        // Part of a change is no better than none: a purchase's price without its goods, say.
+        // Part of a change is no better than none: a purchase's price without its goods, say. Nor may a later save
+        // of one of them write its part, so each goes back to its newest save.
         heldSaves() = before;
+        for (ZoWrapper* document : documents) document->reload();
         reportSaveFailure();
         return false;
     }
@@ -129,6 +133,10 @@ bool ZoWrapper::writeHeldSaves() {
 bool ZoWrapper::commitHeldSaves() {
     std::vector<HeldSave>& held = heldSaves();
     if (held.empty()) return true;
+    // Only the player's documents are ever saved, and they share one folder. A file set aside while an earlier commit
+    // is unfinished could be that commit's.
+    const std::string& directory = held.front().document->directory_;
+    if (!ZoFileIO::finishPendingCommit(directory)) return false;
     std::vector<ZoFileIO::ArchiveDocument> documents;
     for (const auto& [document, content] : held) {
         // The file may be a whole game's progress that only lacks its key.
@@ -138,8 +146,7 @@ bool ZoWrapper::commitHeldSaves() {
         }
         documents.push_back({document->archive_, document->entry_, content});
     }
-    // Only the player's documents are ever saved, and they share one folder.
-    if (!ZoFileIO::jsonValuesToArchives(held.front().document->directory_, documents)) return false;
+    if (!ZoFileIO::jsonValuesToArchives(directory, documents)) return false;
     held.clear();
     return true;
 }

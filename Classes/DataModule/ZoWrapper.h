@@ -16,7 +16,8 @@ namespace nubbo {
 /// it (`settlePlayerDocuments`). A save that fails is held in memory, as the document was when it was saved, one copy
 /// a document, and a later save of any document writes it too. So the disk holds the saves up to some moment and none
 /// after it, and a purchase saved with `saveTogether` is on it whole or not at all. What is held is written by the
-/// next save that works, and by the orderly end.
+/// next save that works, and by the orderly end. A commit that was decided and could not be finished is finished by
+/// the next save before anything else is written, and until then its documents are read as it left them.
 class ZoWrapper {
 public:
     /// A document of a downloaded pack, which the game reads and never writes.
@@ -33,14 +34,16 @@ public:
     /// Replaces the fields by what `load` reads now, or else by the defaults. Writes nothing.
     virtual bool reload();
     /// True when this save, and every one made before it, is on disk. Otherwise the save is held, the player is told
-    /// (the callers need not), and the earlier files are all still there.
+    /// (the callers need not), and the earlier files are all still there. The achievements are the exception: with
+    /// nothing earned, their save writes nothing, not even what is held, and says true.
     virtual bool save() = 0;
     virtual void clear() = 0;
     /// Puts in what a new player starts with.
     virtual void init() {}
 
     /// Saves the documents of one change, such as a purchase's goods and its price, as one commit. When one refuses to
-    /// save, none of the change is written, and the player is told. True when all are on disk.
+    /// save, none of the change is written, now or by any later save: each of them is read again from its newest
+    /// save, held or on disk, and the player is told. True when all are on disk.
     static bool saveTogether(std::initializer_list<ZoWrapper*> documents);
     /// Saves as one commit each of these documents that agrees to be saved, as the orderly end does. True when all
     /// are on disk.
@@ -56,10 +59,9 @@ protected:
     /// Writes this save together with those that are held. A file that failed to load is not overwritten, but first
     /// set aside under another name.
     bool writeDocument(Json::Value& document);
-    /// For a save with nothing of its own to write: writes what is held, and says whether all of it is on disk.
-    static bool writeHeldSaves();
 
 private:
+    static bool writeHeldSaves();
     /// Each of them saved, the saves only held; true when none refused.
     static bool holdSaves(std::initializer_list<ZoWrapper*> documents);
     static bool commitHeldSaves();

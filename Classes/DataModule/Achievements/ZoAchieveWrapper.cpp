@@ -62,8 +62,9 @@ bool ZoAchieveWrapper::load() {
 }
 
 bool ZoAchieveWrapper::save() {
-    // Nothing earned leaves no file, but the result still tells whether what was saved before is on disk.
-    if (earned_.empty()) return writeHeldSaves();
+    // Nothing earned leaves no file. Nor does it write what other documents hold: their next save or the orderly end
+    // does that, and nobody acts on this result.
+    if (earned_.empty()) return true;
     Json::Value document;
     for (const myAchieveItem& item : earned_) {
         Json::Value& row = document["list"].append(Json::objectValue);

@@ -1,19 +1,30 @@
 #include "DataModule/Files/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
-#include <fstream>
+#include <optional>
+
+#include "Core/Format.h"
 
 namespace nubbo {
 namespace {
 
 constexpr mode_t kFileMode = 0664;
+/// The record's last line: this word, the count of the names above it, and the CRC-32 of their lines.
+constexpr std::string_view kRecordEnd = "end ";
 
-bool exists(const std::string& path) {
-    return access(path.c_str(), F_OK) == 0;
+enum class Presence { Absent, Present, Unknown };
+
+Presence presenceOf(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0) return Presence::Present;
+    return errno == ENOENT ? Presence::Absent : Presence::Unknown;
 }
 
 /// Where a file is written before it takes the place of the old one.
@@ -58,29 +69,106 @@ std::string nameOf(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
 }
 
-/// The files that a record names, each in the record's own folder.
-std::vector<std::string> readRecord(const std::string& record) {
+unsigned long checksumOf(std::string_view names) {
+    return crc32(0, reinterpret_cast<const Bytef*>(names.data()), static_cast<uInt>(names.size()));
+}
+
+std::string recordText(const std::vector<FileReplacement>& files) {
+    std::string names;
+    for (const FileReplacement& file : files) names += nameOf(file.path) + '\n';
+    return names + engine::format("%s%zu %08lx\n", kRecordEnd.data(), files.size(), checksumOf(names));
+}
+
+/// A record as a launch or a save finds it.
+struct Record {
+    enum class State { Absent, Unreadable, Damaged, Whole };
+    State state = State::Absent;
+    /// The files that it names, each in the record's own folder; only when it is whole.
     std::vector<std::string> paths;
-    std::ifstream file(record);
-    for (std::string name; std::getline(file, name);) {
-        // The record is the game's own, but one that the disk damaged must not reach outside its folder.
-        if (!name.empty() && name.find('/') == std::string::npos && name != "." && name != "..")
-            paths.push_back(folderOf(record) + name);
+};
+
+/// Reads all of a file, or says that it could not.
+std::optional<std::string> readWhole(int file) {
+    std::string bytes;
+    char buffer[512];
+    for (;;) {
+        const ssize_t count = read(file, buffer, sizeof buffer);
+        if (count == 0) return bytes;
+        if (count > 0)
+            bytes.append(buffer, count);
+        else if (errno != EINTR)
+            return std::nullopt;
     }
-    return paths;
+}
+
+bool isPlainName(std::string_view name) {
+    return !name.empty() && name.find('/') == std::string_view::npos && name != "." && name != "..";
+}
+
+/// The names of a record that ends in its closing line, whose count and checksum agree with the lines above it.
+std::optional<std::vector<std::string>> parseRecord(std::string_view text) {
+    if (!text.ends_with('\n')) return std::nullopt;
+    const std::size_t lastLine = text.rfind('\n', text.size() - 2) + 1;
+    const std::string_view names = text.substr(0, lastLine);
+    std::string_view end = text.substr(lastLine, text.size() - lastLine - 1);
+    if (!end.starts_with(kRecordEnd)) return std::nullopt;
+    end.remove_prefix(kRecordEnd.size());
+
+    std::size_t count = 0;
+    unsigned long checksum = 0;
+    const auto countRead = std::from_chars(end.data(), end.data() + end.size(), count);
+    if (countRead.ec != std::errc() || countRead.ptr == end.data() + end.size() || *countRead.ptr != ' ')
+        return std::nullopt;
+    const auto sumRead = std::from_chars(countRead.ptr + 1, end.data() + end.size(), checksum, 16);
+    if (sumRead.ec != std::errc() || sumRead.ptr != end.data() + end.size() || checksum != checksumOf(names))
+        return std::nullopt;
+
+    std::vector<std::string> found;
+    for (std::size_t at = 0; at < names.size();) {
+        const std::size_t lineEnd = names.find('\n', at);
+        const std::string_view name = names.substr(at, lineEnd - at);
+        // The record is the game's own, but none of its names may reach outside its folder.
+        if (!isPlainName(name)) return std::nullopt;
+        found.emplace_back(name);
+        at = lineEnd + 1;
+    }
+    if (found.size() != count) return std::nullopt;
+    return found;
+}
+
+Record readRecord(const std::string& record) {
+    const int file = open(record.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return {errno == ENOENT ? Record::State::Absent : Record::State::Unreadable, {}};
+    const std::optional<std::string> text = readWhole(file);
+    close(file);
+    if (!text) return {Record::State::Unreadable, {}};
+    const auto names = parseRecord(*text);
+    if (!names) return {Record::State::Damaged, {}};
+    Record found{Record::State::Whole, {}};
+    for (const std::string& name : *names) found.paths.push_back(folderOf(record) + name);
+    return found;
 }
 
 /// Carries out what is left of a commit whose record is in place: the renames that were not done yet, and then the
-/// removal of the record. Only this commit's files can be beside their places while its record is there.
-bool finishCommit(const std::string& record) {
-    const std::string folder = folderOf(record);
-    bool renamed = true;
-    for (const std::string& path : readRecord(record)) {
-        const std::string beside = besideOf(path);
-        if (exists(beside)) renamed = std::rename(beside.c_str(), path.c_str()) == 0 && renamed;
+/// removal of the record. A file that is no longer beside its place was put there before.
+bool finishCommit(const std::string& record, const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        if (std::rename(besideOf(path).c_str(), path.c_str()) != 0 && errno != ENOENT) return false;
     }
     // The record may go only once every rename is on the disk.
-    return renamed && sync(folder) && unlink(record.c_str()) == 0 && sync(folder);
+    const std::string folder = folderOf(record);
+    return sync(folder) && (unlink(record.c_str()) == 0 || errno == ENOENT) && sync(folder);
+}
+
+/// The files of `paths` that are beside their places; none when that cannot be told of every one.
+std::optional<std::vector<std::string>> pathsWithFilesBeside(const std::vector<std::string>& paths) {
+    std::vector<std::string> found;
+    for (const std::string& path : paths) {
+        const Presence beside = presenceOf(besideOf(path));
+        if (beside == Presence::Unknown) return std::nullopt;
+        if (beside == Presence::Present) found.push_back(path);
+    }
+    return found;
 }
 
 void removeBesides(const std::vector<FileReplacement>& files) {
@@ -102,7 +190,7 @@ bool replaceFile(const std::string& finished, const std::string& path) {
 
 bool replaceFilesTogether(const std::string& record, const std::vector<FileReplacement>& files) {
     // The files beside their places must be this commit's before a record may name them.
-    if (exists(record) && !finishCommit(record)) return false;
+    if (!finishPendingCommit(record)) return false;
     if (files.size() == 1) return writeFileAtomically(files.front().path, files.front().bytes);
 
     for (const FileReplacement& file : files) {
@@ -110,30 +198,70 @@ bool replaceFilesTogether(const std::string& record, const std::vector<FileRepla
         removeBesides(files);
         return false;
     }
-    std::string names;
-    for (const FileReplacement& file : files) names += nameOf(file.path) + '\n';
-    if (!writeFileAtomically(record, names)) {
+    if (!writeFileAtomically(record, recordText(files))) {
         // The record may be in place even so, and must go before the files that it names.
         unlink(record.c_str());
         removeBesides(files);
         return false;
     }
-    return finishCommit(record);
+    std::vector<std::string> paths;
+    for (const FileReplacement& file : files) paths.push_back(file.path);
+    return finishCommit(record, paths);
 }
 
-void settleReplacement(const std::string& record, const std::vector<std::string>& paths) {
-    // A commit that cannot be finished now keeps its files for the next one.
-    if (exists(record) && !finishCommit(record)) return;
+bool isCommitPending(const std::string& record) {
+    return presenceOf(record) != Presence::Absent;
+}
+
+std::string committedPathOf(const std::string& record, const std::string& path) {
+    const std::string beside = besideOf(path);
+    return isCommitPending(record) && presenceOf(beside) == Presence::Present ? beside : path;
+}
+
+bool finishPendingCommit(const std::string& record) {
+    const Record found = readRecord(record);
+    switch (found.state) {
+        case Record::State::Absent: return true;
+        case Record::State::Whole: return finishCommit(record, found.paths);
+        case Record::State::Unreadable:
+        case Record::State::Damaged: return false;
+    }
+    return false;
+}
+
+Settlement settleReplacement(const std::string& record, const std::vector<std::string>& paths) {
+    Settlement settled = Settlement::Clean;
+    const Record found = readRecord(record);
+    switch (found.state) {
+        case Record::State::Absent: break;
+        case Record::State::Whole:
+            if (!finishCommit(record, found.paths)) return Settlement::Pending;
+            settled = Settlement::Finished;
+            break;
+        // It may be well, and only this attempt failed: nothing is touched.
+        case Record::State::Unreadable: return Settlement::Pending;
+        // A record is put in place whole, so a kill cannot have damaged it, and the commit was decided. The files
+        // still beside their places are the ones that it had yet to rename.
+        case Record::State::Damaged: {
+            const auto besides = pathsWithFilesBeside(paths);
+            if (!besides || !finishCommit(record, *besides)) return Settlement::Pending;
+            settled = Settlement::FinishedFromTheFilesBeside;
+            break;
+        }
+    }
     unlink(besideOf(record).c_str());
     for (const std::string& path : paths) unlink(besideOf(path).c_str());
+    return settled;
 }
 
 bool setFileAside(const std::string& path) {
-    if (!exists(path)) return errno == ENOENT;
+    if (presenceOf(path) == Presence::Absent) return true;
     const std::string stem = path + ".unreadable";
     std::string aside = stem;
-    for (int number = 2; exists(aside); ++number) aside = stem + std::to_string(number);
-    return std::rename(path.c_str(), aside.c_str()) == 0;
+    Presence taken = presenceOf(aside);
+    for (int number = 2; taken == Presence::Present; ++number)
+        taken = presenceOf(aside = stem + std::to_string(number));
+    return taken == Presence::Absent && std::rename(path.c_str(), aside.c_str()) == 0;
 }
 
 }  // namespace nubbo

@@ -21,15 +21,40 @@ struct FileReplacement {
 };
 
 /// Replaces files of one folder as one commit. Each is written and synced beside its place; then a record that names
-/// them is put in place, which decides the commit; the files are renamed over the old ones, and the record is
-/// removed. So after a kill at any moment, and once `settleReplacement` has run, the folder holds all of the old files
-/// or all of the new. A single file needs no record. A commit that a failure cut short after its record was in place
-/// is finished by the next one, which fails when it cannot do that.
+/// them, and ends in a line that counts and checks them, is put in place, which decides the commit; the files are
+/// renamed over the old ones, and the record is removed. A single file needs no record.
+///
+/// While a record is in place, every file beside a place that it may name is that commit's, whole and synced: no
+/// write of a file of the folder begins before the commit is finished. So a commit that a failure or a kill cut short
+/// once it was decided is finished by the next one, which fails while it cannot; until then the folder's files are
+/// read as the commit left them (`committedPathOf`).
 [[nodiscard]] bool replaceFilesTogether(const std::string& record, const std::vector<FileReplacement>& files);
 
-/// What a commit left when it was killed: finishes one whose record is in place, and removes the files beside
-/// `paths` that one left before it was decided. For a launch, before anything reads the files.
-void settleReplacement(const std::string& record, const std::vector<std::string>& paths);
+/// Whether a decided commit is still to be finished. A record that cannot even be looked at counts as one.
+[[nodiscard]] bool isCommitPending(const std::string& record);
+
+/// Where the newest bytes of `path` are: beside it while a decided commit has yet to put them in place, else in it.
+[[nodiscard]] std::string committedPathOf(const std::string& record, const std::string& path);
+
+/// Finishes a decided commit that was cut short. True when none is pending any more; false, with nothing renamed or
+/// removed, when its record cannot be read whole.
+[[nodiscard]] bool finishPendingCommit(const std::string& record);
+
+/// What a launch found of the commits of a folder.
+enum class Settlement {
+    /// None had been decided; what one left beside the files, if anything, is gone.
+    Clean,
+    /// One had been decided, and is finished now.
+    Finished,
+    /// Its record was damaged, and it is finished from the files beside, which can only be that commit's.
+    FinishedFromTheFilesBeside,
+    /// One is decided and cannot be finished now: the files are read as it left them, and the next save tries again.
+    Pending,
+};
+
+/// For a launch, before anything reads the files: finishes a commit whose record is in place, and removes the files
+/// beside `paths` that one left before it was decided. `paths` are all the files that the record's commits replace.
+Settlement settleReplacement(const std::string& record, const std::vector<std::string>& paths);
 
 /// Renames a file to the first free name of "<path>.unreadable", "<path>.unreadable2" and so on.
 /// True also when there is no such file.

@@ -97,8 +97,9 @@ bool ZoFileIO::jsonValueToJsonFile(const std::string& dir, const std::string& fi
 bool ZoFileIO::jsonValueFromJsonFile(const std::string& dir, const std::string& archive, const std::string& entry,
                                      Json::Value& value) {
     value = Json::Value();
-    if (!checkFileExist(dir, archive, true)) return false;
-    const auto content = ZoFileUtils::getFileDataFromZOZ(getFullFilePath(dir, archive, true), entry);
+    const std::string path = getCommittedFilePath(dir, archive);
+    if (!fileExists(path)) return false;
+    const auto content = ZoFileUtils::getFileDataFromZOZ(path, entry);
     if (!content) {
         Logger::log("jsonValueFromJsonFile 1 ZOZ Failed");
         setVersionOfPatchset(dir, kNoVersion);
@@ -135,10 +136,27 @@ bool ZoFileIO::jsonValuesToArchives(const std::string& dir, const std::vector<Ar
     return reported(replaceFilesTogether(getFullFilePath(dir, kCommitRecord, true), files));
 }
 
+std::string ZoFileIO::getCommittedFilePath(const std::string& dir, const std::string& file) {
+    return committedPathOf(getFullFilePath(dir, kCommitRecord, true), getFullFilePath(dir, file, true));
+}
+
+bool ZoFileIO::isCommitPending(const std::string& dir) {
+    return nubbo::isCommitPending(getFullFilePath(dir, kCommitRecord, true));
+}
+
+bool ZoFileIO::finishPendingCommit(const std::string& dir) {
+    return nubbo::finishPendingCommit(getFullFilePath(dir, kCommitRecord, true));
+}
+
 void ZoFileIO::settleArchives(const std::string& dir, const std::vector<std::string>& archives) {
     std::vector<std::string> paths;
     for (const std::string& archive : archives) paths.push_back(getFullFilePath(dir, archive, true));
-    settleReplacement(getFullFilePath(dir, kCommitRecord, true), paths);
+    switch (settleReplacement(getFullFilePath(dir, kCommitRecord, true), paths)) {
+        case Settlement::Clean: return;
+        case Settlement::Finished: return Logger::log("commit finished", dir);
+        case Settlement::FinishedFromTheFilesBeside: return Logger::log("damaged commit record; finished", dir);
+        case Settlement::Pending: return Logger::log("commit cannot be finished yet; read as it left the files", dir);
+    }
 }
 
 }  // namespace nubbo

@@ -55,8 +55,14 @@ public:
     /// has run, the folder holds all of the new archives or all of the old. The values stay as they are.
     static bool jsonValuesToArchives(const std::string& dir, const std::vector<ArchiveDocument>& documents);
     /// For a launch, before anything reads these archives of dir: finishes a commit that a kill cut short once it was
-    /// decided, and takes away what one left before.
+    /// decided, and takes away what one left before. `archives` are all those that dir's commits write.
     static void settleArchives(const std::string& dir, const std::vector<std::string>& archives);
+    /// While a commit in dir is decided and not yet finished, its new files wait beside their places, and are what
+    /// the archive reader reads. So the documents are never read half old and half new.
+    static std::string getCommittedFilePath(const std::string& dir, const std::string& file);
+    static bool isCommitPending(const std::string& dir);
+    /// True when no commit in dir is left to finish.
+    static bool finishPendingCommit(const std::string& dir);
 
     static bool isPatchsetCompleteExist(const std::string& name);
     static int getVersionFromPatchset(const std::string& name);

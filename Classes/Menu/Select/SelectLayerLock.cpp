@@ -97,7 +97,10 @@ void SelectLayer::onWalletAnswer(E_EVENT_TYPE answer) {
         case E_EVENT_COIN_SUCCESS:
             Analytics::trackEvent("unlock", "unlock_ch", format("ch_%d", chapter_ + 1));
             unlockChapter();
-            return removeChapterLockLayer();
+            // A change that could not be saved at all is undone, and the chapter stays locked until the spend is
+            // answered again.
+            if (menu::progress().isChapterUnLock(chapter_)) removeChapterLockLayer();
+            return;
         case E_EVENT_COIN_FAILED: return showMessage("MessageServer_UseCoinFailed");
         case E_EVENT_COIN_NOT_ENOUGH: return showMessage("MessageBuyFailedCoin");
         default: return;

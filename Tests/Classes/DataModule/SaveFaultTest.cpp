@@ -17,8 +17,12 @@
 #include "Core/Platform.h"
 #include "DataModule/Achievements/AchievementId.h"
 #include "DataModule/Archive/Archive.h"
+#include "DataModule/Inventory/ZoInventoryWrapper.h"
 #include "DataModule/Json.h"
 #include "DataModule/PlayerDocuments.h"
+#include "DataModule/Progress/ZoChapterWrapper.h"
+#include "DataModule/ZoDataManager.h"
+#include "Drive/Driver.h"
 #include "Files/Files.h"
 
 namespace nubbo {
@@ -180,21 +184,24 @@ protected:
 
     /// strace, making that call fail or killing the game as it makes it.
     std::vector<std::string> strace(const std::string& dir, const Operation& operation, Fault fault) {
-        const std::string effect = fault == Fault::Error ? "error=EIO" : "signal=SIGKILL";
+        return strace(dir, {{operation, fault}});
+    }
+
+    /// The same for several calls, each of its own kind.
+    std::vector<std::string> strace(const std::string& dir,
+                                    const std::vector<std::pair<Operation, Fault>>& injections) {
         // The leak checker of a sanitizer build cannot work under a tracer, and would fail every run.
-        return {"strace",
-                "-E",
-                "LSAN_OPTIONS=detect_leaks=0",
-                "-f",
-                "-qq",
-                "-o",
-                scratch / "trace",
-                "-e",
-                std::string("trace=") + operation.call,
-                "-e",
-                format("inject=%s:%s:when=%d", operation.call, effect.c_str(), operation.nth),
-                "-P",
-                dir + "/Nubbo/" + operation.path};
+        std::vector<std::string> command = {"strace",         "-E", "LSAN_OPTIONS=detect_leaks=0", "-f", "-qq", "-o",
+                                            scratch / "trace"};
+        std::string calls;
+        for (const auto& [operation, fault] : injections) {
+            const char* effect = fault == Fault::Error ? "error=EIO" : "signal=SIGKILL";
+            calls += std::string(calls.empty() ? "" : ",") + operation.call;
+            command.insert(command.end(), {"-e", format("inject=%s:%s:when=%d", operation.call, effect, operation.nth),
+                                           "-P", dir + "/Nubbo/" + operation.path});
+        }
+        command.insert(command.begin() + 7, {"-e", "trace=" + calls});
+        return command;
     }
 
     /// Whether each file holds exactly the bytes it had before, or those that an undisturbed run gives it.
@@ -292,6 +299,125 @@ TEST_F(SaveFaultTest, ACommitThatFailsOrDiesAtAnyStepLeavesTheDocumentsAllOldOrA
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(countOf(run.output, "jsonValueToJsonFile ZOZ Failed"), kDocuments.size());
     check(dir, false);
+}
+
+/// What a player has that a purchase of repair kits for candy changes.
+struct Belongings {
+    int candy;
+    int repairs;
+    bool operator==(const Belongings&) const = default;
+};
+
+void PrintTo(const Belongings& things, std::ostream* out) {
+    *out << things.candy << " candy and " << things.repairs << " repair kits";
+}
+
+constexpr int kKits = 5;
+constexpr int kPrice = 500;
+
+Belongings belongings() {
+    return {ZoDataManager::get()->getChapterWrapper()->getTotalCandyCount(),
+            ZoDataManager::get()->getInventoryWrapper()->getRepairCount()};
+}
+
+/// A launch of the game in that folder, which reads what the player has and ends in order.
+Belongings launchAndLook(const std::string& dir, const std::string& service) {
+    tools::Driver game({.dataDir = dir, .service = service});
+    game.prepare();
+    return belongings();
+}
+
+// A purchase's commit that a kill cut short once its record was in place, and then a launch that cannot finish it:
+// one I/O error as it settles the commit, and the launch then ends in order or is killed as it first saves. That
+// launch reads the documents as the commit left them, and every later one finds the whole purchase.
+TEST_F(SaveFaultTest, ALaunchThatCannotFinishACommitReadsItsMomentAndLosesNoneOfIt) {
+    requireStrace();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const std::string inventory = "Data/dataFile3.zoz";
+    const std::string progress = "Data/dataFile2.zoz";
+    const tools::ServiceProcess service(scratch / "service.db");
+
+    // The commit renames the inventory first; a folder in the place of a document stops it there.
+    Belongings before{};
+    const auto cutPurchase = [&](const std::string& name, const std::string& stuck) {
+        const std::string dir = folder(name);
+        writeFile(dir + "/unique-id", kId);
+        const std::string place = dir + "/Nubbo/" + stuck;
+        {
+            tools::Driver game({.dataDir = dir, .service = service.address()});
+            game.prepare();
+            ZoDataManager::get()->getChapterWrapper()->increaseCandy(1000);
+            EXPECT_TRUE(ZoWrapper::saveTogether(
+                {ZoDataManager::get()->getChapterWrapper(), ZoDataManager::get()->getInventoryWrapper()}));
+            before = belongings();
+            fs::rename(place, place + ".kept");
+            fs::create_directories(place + "/in the way");
+            ZoDataManager::get()->getInventoryWrapper()->increaseRepairCount(kKits);
+            EXPECT_TRUE(ZoDataManager::get()->getChapterWrapper()->useCandy(kPrice));
+            EXPECT_FALSE(ZoWrapper::saveTogether(
+                {ZoDataManager::get()->getInventoryWrapper(), ZoDataManager::get()->getChapterWrapper()}));
+            game.kill();
+        }
+        fs::remove_all(place);
+        fs::rename(place + ".kept", place);
+        EXPECT_TRUE(fs::exists(dir + "/Nubbo/" + kRecord));
+        return dir;
+    };
+    const std::string noneRenamed = cutPurchase("none renamed", inventory);
+    const std::string inventoryRenamed = cutPurchase("inventory renamed", progress);
+    if (HasFailure()) return;
+    const Belongings bought{before.candy - kPrice, before.repairs + kKits};
+    const std::set<std::string> documents = {"dataFile1.zoz", "dataFile2.zoz", "dataFile3.zoz"};
+
+    const Operation killedAsItFirstSaves{"its first save", "mkdir", "Data/", 1, 0};
+    const struct {
+        Operation operation;
+        bool afterTheInventoryRename;
+    } faults[] = {
+        {{"open the record", "openat", kRecord, 1, 0}, true},
+        {{"read the record", "read", kRecord, 1, 0}, true},
+        {{"rename the inventory", "rename", inventory + "tmp", 1, 0}, false},
+        {{"rename the progress", "rename", progress + "tmp", 1, 0}, true},
+        {{"sync the folder after the renames", "fsync", "Data", 1, 0}, true},
+        {{"remove the record", "unlink", kRecord, 1, 0}, true},
+        {{"sync the folder after that", "fsync", "Data", 2, 0}, true},
+    };
+    const auto checkLaterLaunches = [&](const std::string& dir) {
+        for (int launch = 1; launch <= 2; ++launch) {
+            SCOPED_TRACE(format("launch %d after it", launch));
+            EXPECT_EQ(launchAndLook(dir, service.address()), bought);
+            EXPECT_EQ(namesIn(dir + "/Nubbo/Data"), documents);
+        }
+    };
+    for (const auto& [operation, afterTheInventoryRename] : faults) {
+        for (const std::string& cut : {noneRenamed, inventoryRenamed}) {
+            if (cut == inventoryRenamed && !afterTheInventoryRename) continue;
+            for (const bool killed : {false, true}) {
+                SCOPED_TRACE(format("cut with %s, then an error at \"%s\" in a launch that %s",
+                                    fs::path(cut).filename().c_str(), operation.what.c_str(),
+                                    killed ? "is killed" : "ends in order"));
+                const std::string dir = copyOf(cut, "case");
+                std::vector<std::pair<Operation, Fault>> injections = {{operation, Fault::Error}};
+                if (killed) injections.emplace_back(killedAsItFirstSaves, Fault::Kill);
+                const GameRun run = play(dir, kNoService, strace(dir, injections));
+                EXPECT_EQ(run.status, killed ? kKilled : 0) << run.output;
+                EXPECT_THAT(run.trace, testing::HasSubstr("(INJECTED)"));
+                checkLaterLaunches(dir);
+            }
+        }
+    }
+
+    // A record is put in place whole, so only the disk can damage it.
+    const std::string record = readFile(inventoryRenamed + "/Nubbo/" + kRecord);
+    std::string noise = record;
+    for (std::size_t i = 0; i < noise.size(); i += 3) noise[i] = static_cast<char>(noise[i] ^ 0x5a);
+    for (const auto& [damage, bytes] :
+         {std::pair{"cut", record.substr(0, record.size() / 2)}, std::pair{"noisy", noise}}) {
+        SCOPED_TRACE(format("a %s record", damage));
+        const std::string dir = copyOf(inventoryRenamed, "case");
+        writeFile(dir + "/Nubbo/" + kRecord, bytes);
+        checkLaterLaunches(dir);
+    }
 }
 
 /// Binds the same entries to the key again with other filler, so that the file differs from what an update brings.

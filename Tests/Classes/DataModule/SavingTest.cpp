@@ -167,7 +167,7 @@ TEST_F(Saving, SavesThatKeepFailingHoldADocumentOnceAndTheFirstThatWorksWritesIt
     EXPECT_EQ(inventory().getRepairCount(), 20 + kRounds);
 }
 
-TEST_F(Saving, AChangeIsWrittenWholeOrNotAtAllAndAnyResultCountsWhatIsHeld) {
+TEST_F(Saving, AChangeIsWrittenWholeOrNotAtAll) {
     int failuresTold = 0;
     setSaveFailureListener([&failuresTold] { ++failuresTold; });
     const std::string progressOnDisk = read(pathOf(kProgressArchive));
@@ -189,14 +189,51 @@ TEST_F(Saving, AChangeIsWrittenWholeOrNotAtAllAndAnyResultCountsWhatIsHeld) {
     EXPECT_FALSE(ZoWrapper::saveTogether({&inventory(), &progress()}));
     EXPECT_EQ(read(pathOf(kInventoryArchive)), inventoryOnDisk);
     EXPECT_EQ(read(pathOf(kProgressArchive)), progressOnDisk);
-    EXPECT_FALSE(achievements().save()) << "with nothing earned, while the change is held";
+    EXPECT_TRUE(achievements().save()) << "with nothing earned it writes nothing, not even what is held";
+    EXPECT_EQ(read(pathOf(kInventoryArchive)), inventoryOnDisk);
     std::filesystem::remove(blocker);
-    EXPECT_TRUE(achievements().save());
+    EXPECT_TRUE(ZoDataManager::get()->getOption()->save()) << "any save that works writes what is held";
     EXPECT_FALSE(std::filesystem::exists(pathOf(kAchievementArchive)));
     relaunch();
     EXPECT_EQ(inventory().getRepairCount(), 25);
     EXPECT_EQ(progress().getTotalCandyCount(), 7);
     setSaveFailureListener(nullptr);
+}
+
+// The shop's purchase, refused as a whole while the progress cannot be saved, and then the shop's own save of the
+// inventory as the player leaves it.
+TEST_F(Saving, NoLaterSaveWritesAnyPartOfARefusedChange) {
+    installShop("");
+    progress().increaseCandy(1000);
+    ASSERT_TRUE(progress().save());
+    const auto magnets = [] {
+        int count = 0;
+        for (int cell = 0; cell < inventory().getInventorySlotCount(); ++cell) {
+            const ZoItemInventory* stack = inventory().getInventoryItemByIndex(cell);
+            if (stack && stack->getItemID() == ITEM_MAGNET) count += stack->getCount();
+        }
+        return count;
+    };
+    // Without its stage table the progress refuses to replace the player's.
+    setChapterCount(0);
+    relaunch();
+    ASSERT_FALSE(progress().save());
+
+    int failuresTold = 0;
+    setSaveFailureListener([&failuresTold] { ++failuresTold; });
+    ASSERT_TRUE(inventory().storeNewItemInInven(ITEM_MAGNET, 5, true));
+    ASSERT_TRUE(progress().useCandy(500));
+    EXPECT_FALSE(ZoWrapper::saveTogether({&inventory(), &progress()}));
+    EXPECT_EQ(failuresTold, 1);
+    EXPECT_EQ(magnets(), 0) << "the player sees what is saved";
+    EXPECT_EQ(progress().getTotalCandyCount(), 1000);
+    EXPECT_TRUE(inventory().save());
+    setSaveFailureListener(nullptr);
+
+    setChapterCount(2);
+    relaunch();
+    EXPECT_EQ(magnets(), 0) << "had without paying";
+    EXPECT_EQ(progress().getTotalCandyCount(), 1000);
 }
 
 TEST_F(Saving, EveryDocumentThatAFirstRunSavedUnderNoIdIsBoundToTheIdItWasIssued) {
