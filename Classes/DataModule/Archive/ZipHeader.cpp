@@ -44,38 +44,48 @@ void toggleMask(std::string& header, std::size_t index, std::string_view xorKey,
     }
 }
 
-bool readBaseFromZOZ(std::string_view file, Directory& directory) {
-    if (file.size() < kTrailerSize) return false;
-    directory.headerSize = readNumber(file, file.size() - kTrailerSize);
-    directory.trashSize = readNumber(file, file.size() - kNumberSize);
+bool readBaseFromZOZ(std::string_view trailer, std::size_t fileSize, Directory& directory) {
+    directory.headerSize = readNumber(trailer, 0);
+    directory.trashSize = readNumber(trailer, kNumberSize);
     return directory.headerSize <= kMaxHeaderSize && directory.trashSize <= kMaxTrashSize &&
-           kTrailerSize + directory.trashSize + directory.headerSize <= file.size();
+           kTrailerSize + directory.trashSize + directory.headerSize <= fileSize;
 }
 
-Fault walkHeaderBlock(std::string_view file, std::string_view key, Directory& directory) {
-    const std::string_view upToTail = file.substr(0, file.size() - kTrailerSize - directory.trashSize);
-    std::size_t at = upToTail.size() - directory.headerSize;
-    while (directory.headers.size() < kMaxEntries && (at = upToTail.find(kMagic, at)) != std::string_view::npos) {
-        std::string fields(upToTail.substr(at, kNameAt));
+/// `block` is the header block, which begins at `blockStart` in the file; `lead` is the start of the file.
+Fault walkHeaderBlock(std::string_view block, std::size_t blockStart, std::string_view lead, std::size_t fileSize,
+                      std::string_view key, Directory& directory) {
+    std::size_t at = 0;
+    while (directory.headers.size() < kMaxEntries && (at = block.find(kMagic, at)) != std::string_view::npos) {
+        std::string fields(block.substr(at, kNameAt));
         if (fields.size() < kNameAt) return Fault::CutHeader;
-        toggleMask(fields, directory.headers.size(), file, key);
+        toggleMask(fields, directory.headers.size(), lead, key);
 
         const std::size_t nameSize = static_cast<std::uint8_t>(fields[kNameSizeAt]);
         ZipHeader header{.offset = readNumber(fields, kOffsetAt),
                          .compressSize = readNumber(fields, kCompressSizeAt),
                          .uncompressSize = readNumber(fields, kUncompressSizeAt),
                          .md5 = fields.substr(kDigestAt, kDigestSize),
-                         .name = std::string(upToTail.substr(at + kNameAt, nameSize)),
-                         .position = at};
-        if (header.offset > file.size() || header.compressSize > file.size()) {
+                         .name = std::string(block.substr(at + kNameAt, nameSize)),
+                         .position = blockStart + at};
+        if (header.offset > fileSize || header.compressSize > fileSize) {
             directory.offender = header;
-            return header.offset > file.size() ? Fault::OffsetBeyondFile : Fault::SizeBeyondFile;
+            return header.offset > fileSize ? Fault::OffsetBeyondFile : Fault::SizeBeyondFile;
         }
         if (header.name.size() < nameSize) return Fault::CutHeader;
         directory.headers.push_back(std::move(header));
         at += kNameAt + nameSize;
     }
     return directory.headers.empty() ? Fault::NoHeader : Fault::None;
+}
+
+Fault readDirectory(std::size_t fileSize, const ReadAt& readAt, std::string_view key, Directory& directory) {
+    const auto trailer = fileSize < kTrailerSize ? std::nullopt : readAt(fileSize - kTrailerSize, kTrailerSize);
+    if (!trailer || !readBaseFromZOZ(*trailer, fileSize, directory)) return Fault::Trailer;
+    const std::size_t blockStart = fileSize - kTrailerSize - directory.trashSize - directory.headerSize;
+    const auto block = readAt(blockStart, directory.headerSize);
+    const auto lead = readAt(0, std::min(kMaskSize, fileSize));
+    if (!block || !lead) return Fault::Trailer;
+    return walkHeaderBlock(*block, blockStart, *lead, fileSize, key, directory);
 }
 
 }  // namespace
@@ -92,11 +102,16 @@ std::uint8_t loopKey(std::string_view key, std::size_t field) {
     return static_cast<std::uint8_t>(code(at) * kKeyFactor + code(at + 1));
 }
 
-Directory readHeadersFromZOZ(std::string_view file, std::string_view key) {
+Directory readHeadersFromZOZ(std::size_t fileSize, const ReadAt& readAt, std::string_view key) {
     Directory directory;
-    directory.fault = readBaseFromZOZ(file, directory) ? walkHeaderBlock(file, key, directory) : Fault::Trailer;
+    directory.fault = readDirectory(fileSize, readAt, key, directory);
     if (directory.fault != Fault::None) directory.headers.clear();
     return directory;
+}
+
+Directory readHeadersFromZOZ(std::string_view file, std::string_view key) {
+    return readHeadersFromZOZ(
+        file.size(), [file](std::size_t at, std::size_t count) { return std::string(file.substr(at, count)); }, key);
 }
 
 bool fillsItsFile(const Directory& directory, std::size_t fileSize) {

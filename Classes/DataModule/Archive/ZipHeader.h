@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +60,14 @@ struct Directory {
 std::uint8_t loopKey(std::string_view key, std::size_t field);
 
 Directory readHeadersFromZOZ(std::string_view file, std::string_view key);
+
+/// The most of an archive's first bytes that mask its headers.
+inline constexpr std::size_t kMaskSize = kMaxEntries * kMaskedFieldsPerHeader;
+/// `count` bytes of an archive from `at` on; empty when they cannot be read.
+using ReadAt = std::function<std::optional<std::string>(std::size_t at, std::size_t count)>;
+/// The same header walk for an archive that is read piece by piece: its trailer, its header block and the first bytes
+/// that mask it, which are a few kilobytes at the most. A piece that cannot be read counts as an unusable trailer.
+Directory readHeadersFromZOZ(std::size_t fileSize, const ReadAt& readAt, std::string_view key);
 
 /// Whether the headers lie one after another and fill the header block exactly, and every entry's stream lies between
 /// the fillers. The header walk finds each header by the magic that begins it, so an archive read under a key other

@@ -5,14 +5,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Common/ProjectPaths.h"
 #include "Common/TempDir.h"
 #include "DataModule/Archive/Archive.h"
 #include "DataModule/Archive/PackFiles.h"
 #include "DataModule/Archive/ZipHeader.h"
+#include "DataModule/Files/ZoFileIO.h"
 #include "Drive/Driver.h"
 #include "Files/Files.h"
 #include "Play/Hero/Nubbo.h"
@@ -28,7 +31,17 @@ using namespace testing;
 /// The sheet of the hero's own poses, which both packs hold.
 constexpr char kHeroSheet[] = "Nubbo_kit_nubbo.plist";
 
-enum class Damage { CutShort, Removed, FolderRemoved, OtherKey, PostImageRemoved, EntryDamaged };
+enum class Damage {
+    CutShort,
+    Removed,
+    FolderRemoved,
+    OtherKey,
+    PostImageRemoved,
+    PostImageZeroed,
+    PostImageNoisy,
+    PostImageCutShort,
+    EntryDamaged
+};
 
 struct Case {
     const char* name;
@@ -43,6 +56,9 @@ constexpr Case kCases[] = {
     {"DefaultSkinFolderRemoved", kDefaultSkinPack, kCreditSkinPack, Damage::FolderRemoved},
     {"DefaultSkinUnderAnotherKey", kDefaultSkinPack, kCreditSkinPack, Damage::OtherKey},
     {"DefaultSkinPostImageRemoved", kDefaultSkinPack, kCreditSkinPack, Damage::PostImageRemoved},
+    {"DefaultSkinPostImageZeroed", kDefaultSkinPack, kCreditSkinPack, Damage::PostImageZeroed},
+    {"DefaultSkinPostImageNoisy", kDefaultSkinPack, kCreditSkinPack, Damage::PostImageNoisy},
+    {"DefaultSkinPostImageCutShort", kDefaultSkinPack, kCreditSkinPack, Damage::PostImageCutShort},
     {"DefaultSkinEntryDamaged", kDefaultSkinPack, kCreditSkinPack, Damage::EntryDamaged},
     {"CreditSkinCutShort", kCreditSkinPack, kDefaultSkinPack, Damage::CutShort},
     {"CreditSkinRemoved", kCreditSkinPack, kDefaultSkinPack, Damage::Removed},
@@ -125,9 +141,26 @@ protected:
             case Damage::Removed: fs::remove(archivePath(damaged.pack)); break;
             case Damage::FolderRemoved: fs::remove_all(packFolder(damaged.pack)); break;
             case Damage::OtherKey: bindToAnotherKey(damaged.pack); break;
-            case Damage::PostImageRemoved: fs::remove(packFolder(damaged.pack) + "/" + kPostImageFile); break;
+            case Damage::PostImageRemoved: fs::remove(postImage()); break;
+            case Damage::PostImageZeroed:
+                overwrite(postImage(), [](std::string& bytes) { bytes.assign(bytes.size(), 0); });
+                break;
+            case Damage::PostImageNoisy:
+                overwrite(postImage(), [](std::string& bytes) {
+                    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 2654435761u >> 13);
+                });
+                break;
+            case Damage::PostImageCutShort: fs::resize_file(postImage(), fs::file_size(postImage()) - 100); break;
             case Damage::EntryDamaged: damageEntry(damaged.pack, kHeroSheet); break;
         }
+    }
+
+    std::string postImage() const { return packFolder(kDefaultSkinPack) + "/" + kPostImageFile; }
+
+    static void overwrite(const std::string& path, const std::function<void(std::string&)>& change) {
+        std::string bytes = engine::readTextFile(path).value();
+        change(bytes);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
 
     static PlayScene& scene() { return dynamic_cast<PlayScene&>(*Director::get().getRunningScene()); }
@@ -171,12 +204,36 @@ TEST_P(DamagedBuiltInSkin, IsMadeAgainSoThatTheHeroIsDrawnFromTheNextLaunchOn) {
     playBoth(game, true);
     game.quit();
     EXPECT_THAT(filesOf(damaged.pack), Each(Ne(std::nullopt))) << "every file of the pack is back";
+    if (damaged.pack == std::string_view(kDefaultSkinPack)) {
+        EXPECT_EQ(engine::readTextFile(postImage()),
+                  engine::readTextFile(tools::packageDir() + "/" + kDefaultSkinPack + "/" + kPostImageFile));
+    }
     EXPECT_FALSE(fs::exists(packFolder(damaged.pack) + "/" + kVersionFile)) << "the mark is cleared";
     EXPECT_EQ(filesOf(damaged.otherPack), otherPack) << "the pack that reads well is not made again";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachPackAndDamage, DamagedBuiltInSkin, ValuesIn(kCases),
                          [](const TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+/// The bytes that this process has read from files so far.
+long bytesRead() {
+    std::ifstream counters("/proc/self/io");
+    for (std::string name; counters >> name;) {
+        long value = 0;
+        counters >> value;
+        if (name == "rchar:") return value;
+    }
+    return -1;
+}
+
+// Every launch checks both packs before the title shows, so the check reads only their ends, not megabytes.
+TEST_F(BuiltInSkins, ALaunchChecksThemByReadingLittleOfThem) {
+    constexpr long kMostBytes = 64 << 10;
+    tools::Driver game(options());
+    const long before = bytesRead();
+    ZoFileIO::mendBuiltInSkins(id());
+    EXPECT_LT(bytesRead() - before, kMostBytes);
+}
 
 TEST_F(BuiltInSkins, PacksThatReadWellAreNotMadeAgain) {
     const auto defaultSkin = filesOf(kDefaultSkinPack);
