@@ -58,6 +58,10 @@ bool ZoFileIO::checkFileExist(const std::string& dir, const std::string& file, b
 void ZoFileIO::createDirectory(const std::string& dir) {
     if (dir.empty()) return;
     Logger::log("CREATE DIRECTORY : " + dir);
+    makeDirectory(dir);
+}
+
+void ZoFileIO::makeDirectory(const std::string& dir) {
     // A failure shows when something is written there.
     mkdir(getWritableBasePath().c_str(), kFolderMode);
     mkdir(getFullDirPath(dir, true).c_str(), kFolderMode);
@@ -120,13 +124,15 @@ bool ZoFileIO::jsonValueToJsonFile(const std::string& dir, const std::string& ar
 }
 
 bool ZoFileIO::jsonValuesToArchives(const std::string& dir, const std::vector<ArchiveDocument>& documents) {
-    // One line for each archive, as for an archive written alone.
-    const auto reported = [count = documents.size()](bool written) {
-        for (std::size_t i = 0; i < count; ++i)
+    // Each archive logs as one written alone: its folder, and then its result. The folder is made once, first.
+    const auto reported = [&dir, count = documents.size()](bool written) {
+        for (std::size_t i = 0; i < count; ++i) {
+            Logger::log("CREATE DIRECTORY : " + dir);
             Logger::log(written ? "jsonValueToJsonFile ZOZ Success" : "jsonValueToJsonFile ZOZ Failed");
+        }
         return written;
     };
-    createDirectory(dir);
+    makeDirectory(dir);
     std::vector<FileReplacement> files;
     for (const auto& [archive, entry, value] : documents) {
         auto bytes = ZoFileUtils::makePrivateZOZ(entry, ZoFileUtils::getPrivateKey(), json::toStyledText(value));

@@ -90,6 +90,9 @@ public:
     static std::string getPatchsetArchivePath(const std::string& patchset);
 
 private:
+    /// `createDirectory` without its log line.
+    static void makeDirectory(const std::string& dir);
+
     static std::string mWritablePath;
 };
 

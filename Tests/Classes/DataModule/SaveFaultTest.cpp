@@ -56,6 +56,7 @@ struct Operation {
 const std::vector<std::string> kDocuments = {"Data/dataFile1.zoz", "Data/dataFile2.zoz", "Data/dataFile3.zoz",
                                              "Data/dataFile4.zoz"};
 constexpr char kRecord[] = "Data/commit.list";
+const std::string kFolderLine = "CREATE DIRECTORY : Data\n";
 
 /// A step of that commit, and whether the documents are all new, rather than all old, once the next launch has
 /// settled a run that stopped there: the commit is decided once its record is in place.
@@ -258,7 +259,11 @@ TEST_F(SaveFaultTest, ACommitThatFailsOrDiesAtAnyStepLeavesTheDocumentsAllOldOrA
     ASSERT_EQ(play(old, kNoService, {}, 0).status, 0);
     const std::vector<std::string> olds = contents(old, kDocuments);
     const std::string undisturbed = copyOf(old, "new");
-    ASSERT_EQ(play(undisturbed, kNoService).status, 0);
+    const GameRun whole = play(undisturbed, kNoService);
+    ASSERT_EQ(whole.status, 0);
+    // Each archive of the commit logs as one written alone would: its folder, and then its result.
+    EXPECT_EQ(countOf(whole.output, kFolderLine + "jsonValueToJsonFile ZOZ Success\n"), kDocuments.size())
+        << whole.output;
     const std::vector<std::string> news = contents(undisturbed, kDocuments);
     // Each new document differs from the old, else the two could not be told apart.
     ASSERT_EQ(states(undisturbed, kDocuments, olds, news), std::vector<std::string>(kDocuments.size(), "new"));
@@ -280,7 +285,7 @@ TEST_F(SaveFaultTest, ACommitThatFailsOrDiesAtAnyStepLeavesTheDocumentsAllOldOrA
             if (fault == Fault::Error) {
                 EXPECT_EQ(run.status, 0) << run.output;
                 EXPECT_THAT(run.trace, testing::HasSubstr("(INJECTED)"));
-                EXPECT_EQ(countOf(run.output, "jsonValueToJsonFile ZOZ Failed"), kDocuments.size());
+                EXPECT_EQ(countOf(run.output, kFolderLine + "jsonValueToJsonFile ZOZ Failed"), kDocuments.size());
                 EXPECT_EQ(countOf(run.output, "jsonValueToJsonFile ZOZ Success"), 0u);
             } else {
                 EXPECT_EQ(run.status, kKilled) << run.output;
