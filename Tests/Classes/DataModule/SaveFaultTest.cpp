@@ -370,22 +370,27 @@ TEST_F(SaveFaultTest, ALaunchThatCannotFinishACommitReadsItsMomentAndLosesNoneOf
     };
     const std::string noneRenamed = cutPurchase("none renamed", inventory);
     const std::string inventoryRenamed = cutPurchase("inventory renamed", progress);
+    // As the commit stands once its last rename is done.
+    const std::string bothRenamed = copyOf(inventoryRenamed, "both renamed");
+    fs::rename(bothRenamed + "/Nubbo/" + progress + "tmp", bothRenamed + "/Nubbo/" + progress);
     if (HasFailure()) return;
+    const std::string cuts[] = {noneRenamed, inventoryRenamed, bothRenamed};
     const Belongings bought{before.candy - kPrice, before.repairs + kKits};
     const std::set<std::string> documents = {"dataFile1.zoz", "dataFile2.zoz", "dataFile3.zoz"};
 
     const Operation killedAsItFirstSaves{"its first save", "mkdir", "Data/", 1, 0};
+    // Each step of the launch's settling, and the last of the cuts above in which the step is still to come.
     const struct {
         Operation operation;
-        bool afterTheInventoryRename;
+        std::size_t lastCut;
     } faults[] = {
-        {{"open the record", "openat", kRecord, 1, 0}, true},
-        {{"read the record", "read", kRecord, 1, 0}, true},
-        {{"rename the inventory", "rename", inventory + "tmp", 1, 0}, false},
-        {{"rename the progress", "rename", progress + "tmp", 1, 0}, true},
-        {{"sync the folder after the renames", "fsync", "Data", 1, 0}, true},
-        {{"remove the record", "unlink", kRecord, 1, 0}, true},
-        {{"sync the folder after that", "fsync", "Data", 2, 0}, true},
+        {{"open the record", "openat", kRecord, 1, 0}, 2},
+        {{"read the record", "read", kRecord, 1, 0}, 2},
+        {{"rename the inventory", "rename", inventory + "tmp", 1, 0}, 0},
+        {{"rename the progress", "rename", progress + "tmp", 1, 0}, 1},
+        {{"sync the folder after the renames", "fsync", "Data", 1, 0}, 2},
+        {{"remove the record", "unlink", kRecord, 1, 0}, 2},
+        {{"sync the folder after that", "fsync", "Data", 2, 0}, 2},
     };
     const auto checkLaterLaunches = [&](const std::string& dir) {
         for (int launch = 1; launch <= 2; ++launch) {
@@ -394,19 +399,28 @@ TEST_F(SaveFaultTest, ALaunchThatCannotFinishACommitReadsItsMomentAndLosesNoneOf
             EXPECT_EQ(namesIn(dir + "/Nubbo/Data"), documents);
         }
     };
-    for (const auto& [operation, afterTheInventoryRename] : faults) {
-        for (const std::string& cut : {noneRenamed, inventoryRenamed}) {
-            if (cut == inventoryRenamed && !afterTheInventoryRename) continue;
+    // The faulty launch shows what it read before it first saves. Outside a stage the dump holds no other object.
+    std::ofstream(scratch / "script") << "wait 1\ndump\n";
+    const auto shown = [](const std::string& output) {
+        const std::size_t start = output.find("{\"candy\"");
+        if (start == std::string::npos) return Belongings{-1, -1};
+        const Json::Value dump = json::parse(output.substr(start, output.find('}', start) + 1 - start))
+                                     .value_or(Json::Value(Json::objectValue));
+        return Belongings{json::getInt(dump, "candy", -1), json::getInt(dump, "repairs", -1)};
+    };
+    for (const auto& [operation, lastCut] : faults) {
+        for (std::size_t cut = 0; cut <= lastCut; ++cut) {
             for (const bool killed : {false, true}) {
                 SCOPED_TRACE(format("cut with %s, then an error at \"%s\" in a launch that %s",
-                                    fs::path(cut).filename().c_str(), operation.what.c_str(),
+                                    fs::path(cuts[cut]).filename().c_str(), operation.what.c_str(),
                                     killed ? "is killed" : "ends in order"));
-                const std::string dir = copyOf(cut, "case");
+                const std::string dir = copyOf(cuts[cut], "case");
                 std::vector<std::pair<Operation, Fault>> injections = {{operation, Fault::Error}};
                 if (killed) injections.emplace_back(killedAsItFirstSaves, Fault::Kill);
                 const GameRun run = play(dir, kNoService, strace(dir, injections));
                 EXPECT_EQ(run.status, killed ? kKilled : 0) << run.output;
                 EXPECT_THAT(run.trace, testing::HasSubstr("(INJECTED)"));
+                EXPECT_EQ(shown(run.output), bought);
                 checkLaterLaunches(dir);
             }
         }
