@@ -45,7 +45,10 @@ void PopupLayer::onEnter() {
     InputDispatcher& input = Director::get().getInput();
     // It has come in as the newest, which is asked first. One that comes under others, as an offer that a screen
     // opens after an alert, would take the touches meant for the popups drawn over it while their buttons looked live.
-    for (PopupLayer* above : findModalPopupsOver(*this)) input.putBehind(this, above);
+    // Going behind them keeps the order of the others, and with it the place of one asked before the popups shown.
+    if (!asksBeforePopupsShown_) {
+        for (PopupLayer* above : findModalPopupsOver(*this)) input.putBehind(this, above);
+    }
     // A finger that was down on a button below, such as the options of a pause popup, would press it when it lifts.
     input.cancelTouchesBehind(this);
 }
