@@ -75,9 +75,14 @@ void GameManager::lockScreen(const std::string& message) {
     if (lockCount_ != 1) return;
 
     Logger::log("DO LOCK SCREEN");
-    lockLayer_ = showNew<ProgressLayer>(nullptr, kLockZ, true, ProgressLayer::Mode::Spinner, message);
+    const Ref<ProgressLayer> lock = ProgressLayer::node();
+    lock->Initialize(true, ProgressLayer::Mode::Spinner, message);
     // So that no screen takes it for a progress popup of its own.
-    if (lockLayer_) lockLayer_->setTag(kNoTag);
+    lock->setTag(kNoTag);
+    // Drawn under the alerts, it still holds those already shown: one answered now could start more work while the
+    // request is out. The alert's taps come back with the unlock.
+    lock->askBeforePopupsShown();
+    lockLayer_ = showPopup(nullptr, lock, kLockZ);
 }
 
 void GameManager::unlockScreen() {

@@ -65,13 +65,15 @@ void InputDispatcher::remove(TouchHandler* handler) {
     handlers_.erase(place);
 }
 
-void InputDispatcher::bringToFront(TouchHandler* handler) {
-    const auto place = std::ranges::find_if(handlers_, [&](const auto& other) { return other->handler == handler; });
-    if (place == handlers_.end()) return;
-    const std::shared_ptr<Registration> moved = *place;
-    handlers_.erase(place);
-    const auto to = std::ranges::find_if(handlers_, [&](const auto& other) { return moved->goesBefore(*other); });
-    handlers_.insert(to, moved);
+void InputDispatcher::putBehind(TouchHandler* handler, TouchHandler* other) {
+    const auto find = [this](const TouchHandler* wanted) {
+        return std::ranges::find_if(handlers_, [&](const auto& entry) { return entry->handler == wanted; });
+    };
+    const auto moved = find(handler);
+    const auto ahead = find(other);
+    if (moved == handlers_.end() || ahead == handlers_.end() || moved > ahead) return;
+    if ((*moved)->targeted != (*ahead)->targeted || (*moved)->priority != (*ahead)->priority) return;
+    std::rotate(moved, moved + 1, ahead + 1);
 }
 
 void InputDispatcher::cancelTouchesBehind(TouchHandler* handler) {

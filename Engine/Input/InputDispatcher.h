@@ -37,8 +37,9 @@ public:
         add(handler, handler, false, 0, Swallow::No);
     }
     void remove(TouchHandler* handler);
-    /// Asks a targeted handler before the others of its priority, as if it were the newest. It keeps its touches.
-    void bringToFront(TouchHandler* handler);
+    /// Asks a targeted handler right after another of its priority that is now asked after it; the rest keep their
+    /// order. It keeps its touches.
+    void putBehind(TouchHandler* handler, TouchHandler* other);
     /// Cancels the touches that the handlers asked after this one have taken, as a window that comes up over them
     /// does: a finger that was already down must not press what now lies under it.
     void cancelTouchesBehind(TouchHandler* handler);

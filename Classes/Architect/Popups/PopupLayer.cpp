@@ -16,15 +16,13 @@ void collectModalPopups(Node& node, std::vector<PopupLayer*>& found) {
     for (const Ref<Node>& child : node.getChildren()) collectModalPopups(*child, found);
 }
 
-/// The modal popups of its tree that are drawn over it, the lowest first.
+/// The modal popups of its tree that are drawn over it.
 std::vector<PopupLayer*> findModalPopupsOver(PopupLayer& popup) {
     Node* root = &popup;
     while (root->getParent()) root = root->getParent();
     std::vector<PopupLayer*> found;
     collectModalPopups(*root, found);
     std::erase_if(found, [&](const PopupLayer* other) { return !isDrawnOver(*other, popup); });
-    std::ranges::sort(found,
-                      [](const PopupLayer* lower, const PopupLayer* upper) { return isDrawnOver(*upper, *lower); });
     return found;
 }
 
@@ -47,7 +45,10 @@ void PopupLayer::onEnter() {
     InputDispatcher& input = Director::get().getInput();
     // It has come in as the newest, which is asked first. One that comes under others, as an offer that a screen
     // opens after an alert, would take the touches meant for the popups drawn over it while their buttons looked live.
-    for (PopupLayer* above : findModalPopupsOver(*this)) input.bringToFront(above);
+    // Going behind them keeps the order of the others, and with it the place of one asked before the popups shown.
+    if (!asksBeforePopupsShown_) {
+        for (PopupLayer* above : findModalPopupsOver(*this)) input.putBehind(this, above);
+    }
     // A finger that was down on a button below, such as the options of a pause popup, would press it when it lifts.
     input.cancelTouchesBehind(this);
 }

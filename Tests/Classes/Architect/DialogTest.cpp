@@ -130,8 +130,9 @@ TEST_F(Dialogs, ModalPopupsTakeTouchesInTheOrderInWhichTheyAreDrawn) {
     }
 }
 
-// The lock is drawn over the screen and under the alerts, also those that were there before it came.
-TEST_F(Dialogs, LocksNestAndHoldTheBackKeyAndTheTouchesOfWhatLiesUnderThem) {
+// While a request runs nothing can be answered: the lock is drawn under the alerts, but it takes the taps from those
+// that were there before it came, and from a popup that comes in under it, as it takes the back key.
+TEST_F(Dialogs, LocksNestAndHoldTheBackKeyAndEveryTouch) {
     int taps = 0;
     screen->addButton({"X.png"}, {100, 100}, [&] { ++taps; });
     manager()->unlockScreen();
@@ -140,19 +141,28 @@ TEST_F(Dialogs, LocksNestAndHoldTheBackKeyAndTheTouchesOfWhatLiesUnderThem) {
     manager()->lockScreen("First");
     manager()->lockScreen("Second");
     manager()->unlockScreen();
-    EXPECT_THAT(game.texts(), UnorderedElementsAre("Sure?", "Hello", "First"));
-    EXPECT_TRUE(manager()->removeRemovablePopup()) << "and nothing closes";
+    const auto offer = ConfirmOkCancelLayer::node();
+    offer->Initialize(true, "Rate us?", 3, screen.get(), 0);
+    constexpr int kOfferZ = 100;
+    screen->addChild(offer, kOfferZ);
+    EXPECT_THAT(game.texts(), UnorderedElementsAre("Sure?", "Hello", "Rate us?", "First"));
+    EXPECT_TRUE(manager()->removeRemovablePopup());
     game.tap(480, 250);
     game.tap(588, 250);
-    EXPECT_THAT(screen->answers, ElementsAre(Answer{E_EVENT_CONFIRM_OK, 2, 0}, Answer{E_EVENT_CONFIRM_CLOSED, 1, 0}));
-
-    EXPECT_TRUE(manager()->removeRemovablePopup());
+    game.tap(371, 250);
     game.tap(100, 100);
+    EXPECT_THAT(screen->answers, IsEmpty());
     EXPECT_EQ(taps, 0);
-    EXPECT_THAT(game.texts(), ElementsAre("First"));
+    EXPECT_THAT(game.texts(), UnorderedElementsAre("Sure?", "Hello", "Rate us?", "First"));
 
     manager()->unlockScreen();
-    EXPECT_THAT(game.texts(), IsEmpty());
+    EXPECT_THAT(game.texts(), UnorderedElementsAre("Sure?", "Hello", "Rate us?"));
+    game.tap(480, 250);
+    EXPECT_THAT(screen->answers, ElementsAre(Answer{E_EVENT_CONFIRM_OK, 2, 0}));
+    game.tap(588, 250);
+    game.tap(588, 250);
+    EXPECT_THAT(screen->answers, ElementsAre(Answer{E_EVENT_CONFIRM_OK, 2, 0}, Answer{E_EVENT_CONFIRM_CLOSED, 1, 0},
+                                             Answer{E_EVENT_CONFIRM_CLOSED, 3, 0}));
     EXPECT_FALSE(manager()->removeRemovablePopup());
     game.tap(100, 100);
     EXPECT_EQ(taps, 1);

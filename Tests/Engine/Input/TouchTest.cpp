@@ -77,18 +77,23 @@ TEST_F(Touching, GoesByPriorityThenToTheNewestAndStopsWhereItIsSwallowed) {
     EXPECT_EQ(tap(kElsewhere).back(), "world");
 }
 
-TEST_F(Touching, AHandlerBroughtToTheFrontGoesFirstAmongItsEqualsAndKeepsItsTouch) {
-    Listener* older = addTargeted("older", 1, Swallow::No);
-    addTargeted("newer", 1, Swallow::No);
+TEST_F(Touching, AHandlerPutBehindAnEqualGoesRightAfterItAndKeepsItsTouch) {
     addTargeted("first", 0, Swallow::No);
+    Listener* older = addTargeted("older", 1, Swallow::No);
+    Listener* middle = addTargeted("middle", 1, Swallow::No);
+    Listener* newer = addTargeted("newer", 1, Swallow::No);
+    Listener* late = addTargeted("late", 2, Swallow::No);
     int ends = 0;
-    older->whenEnded = [&] { ++ends; };
+    newer->whenEnded = [&] { ++ends; };
     touch(TouchPhase::Began, kElsewhere);
-    director.getInput().bringToFront(older);
+    director.getInput().putBehind(newer, older);
+    // Already after it, and of another priority: neither moves.
+    director.getInput().putBehind(newer, middle);
+    director.getInput().putBehind(middle, late);
     touch(TouchPhase::Ended, kElsewhere);
     EXPECT_EQ(ends, 1);
     takeJournal();
-    EXPECT_EQ(tap(kElsewhere), (Journal{"first", "older", "newer"}));
+    EXPECT_EQ(tap(kElsewhere), (Journal{"first", "middle", "older", "newer", "late"}));
 }
 
 TEST_F(Touching, AWindowThatComesUpCancelsOnlyTheTouchesOfThoseBehindIt) {
