@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/FileCounters.h"
 #include "Common/ProjectPaths.h"
 #include "Common/TempDir.h"
 #include "DataModule/Archive/Archive.h"
@@ -214,17 +215,6 @@ TEST_P(DamagedBuiltInSkin, IsMadeAgainSoThatTheHeroIsDrawnFromTheNextLaunchOn) {
 
 INSTANTIATE_TEST_SUITE_P(EachPackAndDamage, DamagedBuiltInSkin, ValuesIn(kCases),
                          [](const TestParamInfo<Case>& info) { return std::string(info.param.name); });
-
-/// The bytes that this process has read from files so far.
-long bytesRead() {
-    std::ifstream counters("/proc/self/io");
-    for (std::string name; counters >> name;) {
-        long value = 0;
-        counters >> value;
-        if (name == "rchar:") return value;
-    }
-    return -1;
-}
 
 // Every launch checks both packs before the title shows, so the check reads only their ends, not megabytes.
 TEST_F(BuiltInSkins, ALaunchChecksThemByReadingLittleOfThem) {
