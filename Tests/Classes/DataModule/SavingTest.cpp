@@ -8,7 +8,6 @@
 
 #include "Classes/DataModule/DataTest.h"
 #include "Classes/DataModule/FullDisk.h"
-#include "Classes/FileCounters.h"
 #include "DataModule/Archive/Archive.h"
 #include "DataModule/Files/ZoFileUtils.h"
 #include "DataModule/PlayerDocuments.h"
@@ -36,6 +35,17 @@ std::size_t memoryInUse() {
 #else
     return mallinfo2().uordblks;
 #endif
+}
+
+/// The bytes that this process has written to files so far.
+long bytesWritten() {
+    std::ifstream counters("/proc/self/io");
+    for (std::string name; counters >> name;) {
+        long value = 0;
+        counters >> value;
+        if (name == "wchar:") return value;
+    }
+    return -1;
 }
 
 class Saving : public DataTest {

@@ -3,14 +3,16 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "Classes/FileCounters.h"
+#include "Common/ChildProcess.h"
 #include "Common/ProjectPaths.h"
 #include "Common/TempDir.h"
 #include "DataModule/Archive/Archive.h"
@@ -216,13 +218,34 @@ TEST_P(DamagedBuiltInSkin, IsMadeAgainSoThatTheHeroIsDrawnFromTheNextLaunchOn) {
 INSTANTIATE_TEST_SUITE_P(EachPackAndDamage, DamagedBuiltInSkin, ValuesIn(kCases),
                          [](const TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-// Every launch checks both packs before the title shows, so the check reads only their ends, not megabytes.
-TEST_F(BuiltInSkins, ALaunchChecksThemByReadingLittleOfThem) {
+// Every launch checks both packs before the title shows, so it reads only their ends, not megabytes. The game runs in
+// a child process, and strace counts what it reads of them.
+TEST_F(BuiltInSkins, ALaunchToTheTitleReadsLittleOfThem) {
+#ifdef __arm__
+    GTEST_SKIP() << "the ARM build runs under an emulator, which strace cannot follow";
+#endif
     constexpr long kMostBytes = 64 << 10;
-    tools::Driver game(options());
-    const long before = bytesRead();
-    ZoFileIO::mendBuiltInSkins(id());
-    EXPECT_LT(bytesRead() - before, kMostBytes);
+    const std::string trace = data / "trace";
+    std::ofstream(data / "script") << "until SCENE_MAIN\n";
+    tools::ChildProcess game({"strace", "-E", "LSAN_OPTIONS=detect_leaks=0", "-f", "-qq", "-o", trace, "-e",
+                              "trace=read,pread64,readv,preadv,preadv2", "-P", archivePath(kDefaultSkinPack), "-P",
+                              archivePath(kCreditSkinPack), tools::programPath("nubbo-drive"), "--no-picture",
+                              "--data-dir", data.path(), data / "script"},
+                             {.readErrors = true});
+    ASSERT_EQ(game.wait(), 0) << game.output();
+
+    // Each line of the trace ends in what the call gave: the count of the bytes it read.
+    long bytes = 0;
+    int reads = 0;
+    std::istringstream lines(engine::readTextFile(trace).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t result = line.rfind("= ");
+        if (result == std::string::npos) continue;
+        bytes += std::atol(line.c_str() + result + 2);
+        ++reads;
+    }
+    EXPECT_GT(reads, 0) << "the packs are checked";
+    EXPECT_LT(bytes, kMostBytes);
 }
 
 TEST_F(BuiltInSkins, PacksThatReadWellAreNotMadeAgain) {
