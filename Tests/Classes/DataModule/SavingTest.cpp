@@ -251,6 +251,31 @@ TEST_F(Saving, EveryDocumentThatAFirstRunSavedUnderNoIdIsBoundToTheIdItWasIssued
     EXPECT_THAT(earned(), testing::ElementsAre(ACHIEVE_FIRST_REPAIR));
 }
 
+// Binding writes each document beside its place first, where a commit that a launch could not finish keeps its own
+// new files: so it waits until the commit is finished.
+TEST_F(Saving, DocumentsSavedUnderNoIdAreBoundOnlyOnceTheCommitBesideThemIsFinished) {
+    std::filesystem::remove_all(pathOf(""));
+    relaunch("");
+    progress().increaseCandy(7);
+    ASSERT_TRUE(progress().save());
+    // The next change's commit is decided and then cut short: a folder in the progress's place stops its rename.
+    const std::string place = pathOf(kProgressArchive);
+    std::filesystem::rename(place, place + ".kept");
+    std::filesystem::create_directories(place + "/in the way");
+    progress().increaseCandy(2);
+    EXPECT_FALSE(ZoWrapper::saveTogether({&progress(), &inventory()}));
+    ZoDataManager::purge(false);
+    std::filesystem::remove_all(place);
+    std::filesystem::rename(place + ".kept", place);
+    ASSERT_TRUE(ZoFileIO::isCommitPending(kDataDir));
+
+    bindPlayerDocumentsSavedBeforeTheID(kId);
+    settlePlayerDocuments();
+    bindPlayerDocumentsSavedBeforeTheID(kId);
+    relaunch(kId);
+    EXPECT_EQ(progress().getTotalCandyCount(), 9);
+}
+
 TEST_F(Saving, ProgressUnderALostIdIsSetAsideAndCanBeBroughtBack) {
     progress().increaseCandy(500);
     progress().save();
