@@ -1,7 +1,10 @@
 #include "Files/Files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -51,6 +54,29 @@ std::optional<Bytes> readFile(std::string_view path) {
 
 std::optional<std::string> readTextFile(std::string_view path) {
     return readWhole<std::string>(fullPath(path));
+}
+
+FilePieces::FilePieces(std::string_view path) : file_(open(fullPath(path).c_str(), O_RDONLY | O_CLOEXEC)) {
+    struct stat status {};
+    if (file_ >= 0 && fstat(file_, &status) == 0 && S_ISREG(status.st_mode))
+        size_ = static_cast<std::size_t>(status.st_size);
+}
+
+FilePieces::~FilePieces() {
+    if (file_ >= 0) close(file_);
+}
+
+std::optional<std::string> FilePieces::read(std::size_t at, std::size_t count) const {
+    if (at > size_ || count > size_ - at) return std::nullopt;
+    std::string bytes(count, '\0');
+    for (std::size_t done = 0; done < count;) {
+        const ssize_t got = pread(file_, bytes.data() + done, count - done, static_cast<off_t>(at + done));
+        if (got > 0)
+            done += static_cast<std::size_t>(got);
+        else if (got == 0 || errno != EINTR)
+            return std::nullopt;
+    }
+    return bytes;
 }
 
 }  // namespace engine

@@ -30,4 +30,22 @@ bool fileExists(std::string_view path);
 std::optional<Bytes> readFile(std::string_view path);
 std::optional<std::string> readTextFile(std::string_view path);
 
+/// A file read piece by piece, so that a look at a large one costs only the bytes it looks at.
+class FilePieces {
+public:
+    explicit FilePieces(std::string_view path);
+    FilePieces(const FilePieces&) = delete;
+    FilePieces& operator=(const FilePieces&) = delete;
+    ~FilePieces();
+
+    /// Zero for a file that cannot be opened.
+    std::size_t size() const { return size_; }
+    /// Empty when those bytes are not all in the file, or cannot be read.
+    std::optional<std::string> read(std::size_t at, std::size_t count) const;
+
+private:
+    int file_;
+    std::size_t size_ = 0;
+};
+
 }  // namespace engine

@@ -1,10 +1,6 @@
 // Content packs: their versions, the built-in skins, and the sprite sheets inside them.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zlib.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 
@@ -61,44 +57,11 @@ bool isMarkedForRemaking(const BuiltInSkin& skin) {
            ZoFileIO::getVersionFromPatchset(skin.pack) == ZoFileIO::kNoVersion;
 }
 
-/// A file read piece by piece, so that a check of a large one costs only what it looks at.
-class Pieces {
-public:
-    explicit Pieces(const std::string& path) : file_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        struct stat status {};
-        if (file_ >= 0 && fstat(file_, &status) == 0) size_ = static_cast<std::size_t>(status.st_size);
-    }
-    Pieces(const Pieces&) = delete;
-    Pieces& operator=(const Pieces&) = delete;
-    ~Pieces() {
-        if (file_ >= 0) close(file_);
-    }
-
-    /// Zero for a file that cannot be opened.
-    std::size_t size() const { return size_; }
-    std::optional<std::string> read(std::size_t at, std::size_t count) const {
-        if (at > size_ || count > size_ - at) return std::nullopt;
-        std::string bytes(count, '\0');
-        for (std::size_t done = 0; done < count;) {
-            const ssize_t got = pread(file_, bytes.data() + done, count - done, static_cast<off_t>(at + done));
-            if (got > 0)
-                done += static_cast<std::size_t>(got);
-            else if (got == 0 || errno != EINTR)
-                return std::nullopt;
-        }
-        return bytes;
-    }
-
-private:
-    int file_;
-    std::size_t size_ = 0;
-};
-
 /// An archive that is cut short, or bound to another key, has a header block that does not read as a whole. Damage
 /// inside an entry shows only when the entry is read, and then marks the pack. Only the trailer, the header block and
 /// the bytes that mask it are read.
 bool readsWhole(const std::string& archivePath, const std::string& key) {
-    const Pieces file(archivePath);
+    const engine::FilePieces file(archivePath);
     const auto readAt = [&file](std::size_t at, std::size_t count) { return file.read(at, count); };
     return file.size() > 0 && archive::fillsItsFile(archive::readHeadersFromZOZ(file.size(), readAt, key), file.size());
 }
@@ -116,7 +79,7 @@ bool isWholePng(const std::string& path) {
     constexpr std::size_t kChunkHead = 8;
     constexpr std::size_t kChecksumSize = 4;
     constexpr std::size_t kHeaderLength = 13;
-    const Pieces file(path);
+    const engine::FilePieces file(path);
     if (file.read(0, kSignature.size()) != kSignature) return false;
 
     const auto header = file.read(kSignature.size(), kChunkHead + kHeaderLength + kChecksumSize);

@@ -25,6 +25,20 @@ TEST_F(FilesTest, ReadsFromThePackageOrAnAbsolutePathButNeverAFolder) {
     EXPECT_EQ(fullPath(fullPath("file")), fullPath("file"));
 }
 
+TEST_F(FilesTest, PiecesOfAFileComeOnlyFromWithinIt) {
+    write("file", "0123456789");
+    const FilePieces file("file");
+    EXPECT_EQ(file.size(), 10u);
+    EXPECT_EQ(file.read(0, 3), "012");
+    EXPECT_EQ(file.read(7, 3), "789");
+    EXPECT_EQ(file.read(10, 0), "");
+    EXPECT_FALSE(file.read(8, 3));
+    EXPECT_FALSE(file.read(11, 0));
+    EXPECT_EQ(FilePieces("absent").size(), 0u);
+    EXPECT_FALSE(FilePieces("absent").read(0, 1));
+    EXPECT_EQ(FilePieces(package.path()).size(), 0u) << "a folder has no pieces";
+}
+
 TEST_F(FilesTest, XmlTextArrivesInOnePiece) {
     struct Recorder : XmlDelegate {
         void startElement(std::string_view name, const XmlAttributes& attributes) override {
