@@ -6,12 +6,14 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 #include "Core/Platform.h"
 
 namespace engine {
 namespace {
+
+/// How often a read that fails with an error other than an interruption is tried in all.
+constexpr int kReadTries = 3;
 
 /// Empty for anything but a plain file.
 std::optional<std::size_t> getFileSize(const std::string& path) {
@@ -20,14 +22,52 @@ std::optional<std::size_t> getFileSize(const std::string& path) {
     return static_cast<std::size_t>(status.st_size);
 }
 
+using Outcome = FileRead::Outcome;
+
+/// One try, of as many bytes as the file has as it is opened.
 template <class Content>
-std::optional<Content> readWhole(const std::string& path) {
-    const auto size = getFileSize(path);
-    if (!size) return std::nullopt;
-    Content content(*size, 0);
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(*size))) return std::nullopt;
-    return content;
+Outcome readOnce(const std::string& path, Content& content, int& error) {
+    content.clear();
+    error = 0;
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        error = errno;
+        return error == ENOENT ? Outcome::Absent : Outcome::Failed;
+    }
+    struct stat status {};
+    if (fstat(file, &status) != 0) {
+        error = errno;
+    } else if (!S_ISREG(status.st_mode)) {
+        error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    } else {
+        content.resize(static_cast<std::size_t>(status.st_size));
+        std::size_t done = 0;
+        while (done < content.size()) {
+            const ssize_t got = read(file, content.data() + done, content.size() - done);
+            if (got > 0) {
+                done += static_cast<std::size_t>(got);
+            } else if (got == 0) {
+                break;
+            } else if (errno != EINTR) {
+                error = errno;
+                break;
+            }
+        }
+        if (error == 0) content.resize(done);
+    }
+    close(file);
+    if (error == 0) return Outcome::Read;
+    content.clear();
+    return Outcome::Failed;
+}
+
+template <class Content>
+Outcome readWithTries(std::string_view path, Content& content, int& error) {
+    const std::string full = fullPath(path);
+    Outcome outcome = readOnce(full, content, error);
+    for (int tries = 1; tries < kReadTries && outcome == Outcome::Failed; ++tries)
+        outcome = readOnce(full, content, error);
+    return outcome;
 }
 
 }  // namespace
@@ -48,12 +88,24 @@ bool fileExists(std::string_view path) {
     return getFileSize(fullPath(path)).has_value();
 }
 
+FileRead readWholeFile(std::string_view path) {
+    FileRead read;
+    read.outcome = readWithTries(path, read.bytes, read.error);
+    return read;
+}
+
 std::optional<Bytes> readFile(std::string_view path) {
-    return readWhole<Bytes>(fullPath(path));
+    Bytes bytes;
+    int error = 0;
+    if (readWithTries(path, bytes, error) != Outcome::Read) return std::nullopt;
+    return bytes;
 }
 
 std::optional<std::string> readTextFile(std::string_view path) {
-    return readWhole<std::string>(fullPath(path));
+    std::string text;
+    int error = 0;
+    if (readWithTries(path, text, error) != Outcome::Read) return std::nullopt;
+    return text;
 }
 
 FilePieces::FilePieces(std::string_view path) : file_(open(fullPath(path).c_str(), O_RDONLY | O_CLOEXEC)) {

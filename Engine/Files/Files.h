@@ -27,6 +27,19 @@ std::string siblingPath(std::string_view path, std::string_view name);
 
 /// False for a folder.
 bool fileExists(std::string_view path);
+
+/// What a read of a whole file found. Only "no such file" is absence: a file that is there and cannot be read now,
+/// for want of a file handle, a bad block or a folder in its place, is a read that failed, which may work later.
+struct FileRead {
+    enum class Outcome { Read, Absent, Failed };
+    Outcome outcome = Outcome::Absent;
+    std::string bytes;
+    /// The error of the last try, when it failed.
+    int error = 0;
+};
+/// A read that fails is tried again: always after an interruption, and a few times after any other error.
+FileRead readWholeFile(std::string_view path);
+/// Empty when the file is absent or cannot be read.
 std::optional<Bytes> readFile(std::string_view path);
 std::optional<std::string> readTextFile(std::string_view path);
 

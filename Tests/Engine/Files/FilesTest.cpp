@@ -25,6 +25,30 @@ TEST_F(FilesTest, ReadsFromThePackageOrAnAbsolutePathButNeverAFolder) {
     EXPECT_EQ(fullPath(fullPath("file")), fullPath("file"));
 }
 
+// Only "no such file" is absence: a caller may start afresh in place of an absent file, never of one it failed to read.
+TEST_F(FilesTest, AWholeReadTellsAnAbsentFileFromOneThatCannotBeRead) {
+    using Outcome = FileRead::Outcome;
+    write("file", "text");
+    const struct {
+        std::string path;
+        Outcome outcome;
+        int error;
+    } cases[] = {
+        {"file", Outcome::Read, 0},
+        {"absent", Outcome::Absent, ENOENT},
+        {"absent/file", Outcome::Absent, ENOENT},
+        {package.path(), Outcome::Failed, EISDIR},
+        {"file/inside", Outcome::Failed, ENOTDIR},
+    };
+    for (const auto& [path, outcome, error] : cases) {
+        SCOPED_TRACE(path);
+        const FileRead read = readWholeFile(path);
+        EXPECT_EQ(read.outcome, outcome);
+        EXPECT_EQ(read.error, error);
+        EXPECT_EQ(read.bytes, outcome == Outcome::Read ? "text" : "");
+    }
+}
+
 TEST_F(FilesTest, PiecesOfAFileComeOnlyFromWithinIt) {
     write("file", "0123456789");
     const FilePieces file("file");
