@@ -1,18 +1,11 @@
-// Saves and pack updates that fail, or are killed, at each of their file operations. The real game runs in a child
-// process, and strace makes one of its system calls fail for real, or kills it there; then the game starts again.
-#include <gmock/gmock.h>
-
+// Saves and pack updates that fail, or are killed, at each of their file operations.
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <set>
 
 #include "Classes/DataModule/FullDisk.h"
-#include "Common/ChildProcess.h"
-#include "Common/ProjectPaths.h"
+#include "Classes/DataModule/GameUnderStrace.h"
 #include "Common/ServiceProcess.h"
-#include "Common/TempDir.h"
 #include "Core/Format.h"
 #include "Core/Platform.h"
 #include "DataModule/Achievements/AchievementId.h"
@@ -30,32 +23,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::format;
-using engine::readTextFile;
-using tools::ChildProcess;
 
-constexpr char kId[] = "0123456789abcdef0123456789abcdef";
-/// Nothing listens there, so the game runs offline.
-constexpr char kNoService[] = "http://127.0.0.1:1";
-constexpr int kKilled = 128 + SIGKILL;
+constexpr const char* kId = kStracedId;
 /// For filler that no save of the game draws.
 constexpr std::size_t kFillerSize = 4096;
-
-enum class Fault { Error, Kill };
-
-/// One file operation as strace finds it: the nth call of a system call on a path under the game's folder.
-struct Operation {
-    std::string what;
-    const char* call;
-    std::string path;
-    int nth;
-    /// How many of the files, in the order in which the run replaces them, are new once the run stops here.
-    int newFiles;
-};
 
 // An orderly end saves the four documents as one commit.
 const std::vector<std::string> kDocuments = {"Data/dataFile1.zoz", "Data/dataFile2.zoz", "Data/dataFile3.zoz",
                                              "Data/dataFile4.zoz"};
-constexpr char kRecord[] = "Data/commit.list";
 const std::string kFolderLine = "CREATE DIRECTORY : Data\n";
 
 /// A step of that commit, and whether the documents are all new, rather than all old, once the next launch has
@@ -121,123 +96,19 @@ const Operation kUpdateOperations[] = {
     {"sync the folder after the version file", "fsync", "Shop", 10, 4},
 };
 
-struct GameRun {
-    int status = 0;
-    /// The game's debug log.
-    std::string output;
-    /// What strace saw of the faulty call.
-    std::string trace;
-};
-
 std::string describe(const Operation& operation, Fault fault) {
     return format("%s at \"%s\"", fault == Fault::Error ? "an error" : "a kill", operation.what.c_str());
 }
 
-std::size_t countOf(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
-
 std::string readFile(const std::string& path) {
-    return readTextFile(path).value_or("absent");
+    return readFileOrAbsent(path);
 }
 
 void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
+    writeWholeFile(path, bytes);
 }
 
-class SaveFaultTest : public testing::Test {
-protected:
-    SaveFaultTest() { std::ofstream(scratch / "script") << "wait 1\n"; }
-
-    /// A player's folder, as the shell lays it out.
-    std::string folder(const std::string& name) {
-        const std::string path = fs::canonical(scratch.path()) / name;
-        fs::remove_all(path);
-        fs::create_directories(path);
-        return path;
-    }
-
-    std::string copyOf(const std::string& original, const std::string& name) {
-        const std::string copy = folder(name);
-        fs::copy(original, copy, fs::copy_options::recursive);
-        return copy;
-    }
-
-    /// The game for a second of its time, ended in order, and under `tracer` when it is not empty.
-    GameRun play(const std::string& dir, const std::string& service, std::vector<std::string> tracer = {},
-                 int seed = 1) {
-        std::vector<std::string> command = std::move(tracer);
-        for (const std::string& word :
-             {tools::programPath("nubbo-drive"), std::string("--no-picture"), std::string("--debug"),
-              std::string("--seed"), std::to_string(seed), std::string("--service"), service, std::string("--data-dir"),
-              dir, scratch / "script"})
-            command.push_back(word);
-        ChildProcess game(command, {.readErrors = true});
-        GameRun run;
-        run.status = game.wait();
-        run.output = game.output();
-        run.trace = readTextFile(scratch / "trace").value_or("");
-        fs::remove(scratch / "trace");
-        return run;
-    }
-
-    /// strace, making that call fail or killing the game as it makes it.
-    std::vector<std::string> strace(const std::string& dir, const Operation& operation, Fault fault) {
-        return strace(dir, {{operation, fault}});
-    }
-
-    /// The same for several calls, each of its own kind.
-    std::vector<std::string> strace(const std::string& dir,
-                                    const std::vector<std::pair<Operation, Fault>>& injections) {
-        // The leak checker of a sanitizer build cannot work under a tracer, and would fail every run.
-        std::vector<std::string> command = {"strace",         "-E", "LSAN_OPTIONS=detect_leaks=0", "-f", "-qq", "-o",
-                                            scratch / "trace"};
-        std::string calls;
-        for (const auto& [operation, fault] : injections) {
-            const char* effect = fault == Fault::Error ? "error=EIO" : "signal=SIGKILL";
-            calls += std::string(calls.empty() ? "" : ",") + operation.call;
-            command.insert(command.end(), {"-e", format("inject=%s:%s:when=%d", operation.call, effect, operation.nth),
-                                           "-P", dir + "/Nubbo/" + operation.path});
-        }
-        command.insert(command.begin() + 7, {"-e", "trace=" + calls});
-        return command;
-    }
-
-    /// Whether each file holds exactly the bytes it had before, or those that an undisturbed run gives it.
-    static std::vector<std::string> states(const std::string& dir, const std::vector<std::string>& files,
-                                           const std::vector<std::string>& olds, const std::vector<std::string>& news) {
-        std::vector<std::string> found;
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            const std::string bytes = readFile(dir + "/Nubbo/" + files[i]);
-            found.push_back(bytes == olds[i] ? "old" : bytes == news[i] ? "new" : "neither");
-        }
-        return found;
-    }
-
-    static std::vector<std::string> contents(const std::string& dir, const std::vector<std::string>& files) {
-        std::vector<std::string> bytes;
-        for (const std::string& file : files) bytes.push_back(readFile(dir + "/Nubbo/" + file));
-        return bytes;
-    }
-
-    static std::set<std::string> namesIn(const std::string& dir) {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
-        return names;
-    }
-
-    static void requireStrace() {
-#ifdef __arm__
-        GTEST_SKIP() << "the ARM build runs under an emulator, which strace cannot follow";
-#endif
-        ChildProcess probe({"strace", "-V"});
-        ASSERT_EQ(probe.wait(), 0) << "these tests need strace, which packages.txt lists";
-    }
-
-    tools::TempDir scratch;
-};
+using SaveFaultTest = GameUnderStrace;
 
 /// What the next launch does first, before it reads any document.
 void settleAsALaunch(const std::string& dir) {
@@ -306,67 +177,19 @@ TEST_F(SaveFaultTest, ACommitThatFailsOrDiesAtAnyStepLeavesTheDocumentsAllOldOrA
     check(dir, false);
 }
 
-/// What a player has that a purchase of repair kits for candy changes.
-struct Belongings {
-    int candy;
-    int repairs;
-    bool operator==(const Belongings&) const = default;
-};
-
-void PrintTo(const Belongings& things, std::ostream* out) {
-    *out << things.candy << " candy and " << things.repairs << " repair kits";
-}
-
-constexpr int kKits = 5;
-constexpr int kPrice = 500;
-
-Belongings belongings() {
-    return {ZoDataManager::get()->getChapterWrapper()->getTotalCandyCount(),
-            ZoDataManager::get()->getInventoryWrapper()->getRepairCount()};
-}
-
-/// A launch of the game in that folder, which reads what the player has and ends in order.
-Belongings launchAndLook(const std::string& dir, const std::string& service) {
-    tools::Driver game({.dataDir = dir, .service = service});
-    game.prepare();
-    return belongings();
-}
-
 // A purchase's commit that a kill cut short once its record was in place, and then a launch that cannot finish it:
 // one I/O error as it settles the commit, and the launch then ends in order or is killed as it first saves. That
 // launch reads the documents as the commit left them, and every later one finds the whole purchase.
 TEST_F(SaveFaultTest, ALaunchThatCannotFinishACommitReadsItsMomentAndLosesNoneOfIt) {
     requireStrace();
     if (IsSkipped() || HasFatalFailure()) return;
-    const std::string inventory = "Data/dataFile3.zoz";
-    const std::string progress = "Data/dataFile2.zoz";
+    const std::string inventory = kInventoryFile;
+    const std::string progress = kProgressFile;
     const tools::ServiceProcess service(scratch / "service.db");
 
-    // The commit renames the inventory first; a folder in the place of a document stops it there.
     Belongings before{};
     const auto cutPurchase = [&](const std::string& name, const std::string& stuck) {
-        const std::string dir = folder(name);
-        writeFile(dir + "/unique-id", kId);
-        const std::string place = dir + "/Nubbo/" + stuck;
-        {
-            tools::Driver game({.dataDir = dir, .service = service.address()});
-            game.prepare();
-            ZoDataManager::get()->getChapterWrapper()->increaseCandy(1000);
-            EXPECT_TRUE(ZoWrapper::saveTogether(
-                {ZoDataManager::get()->getChapterWrapper(), ZoDataManager::get()->getInventoryWrapper()}));
-            before = belongings();
-            fs::rename(place, place + ".kept");
-            fs::create_directories(place + "/in the way");
-            ZoDataManager::get()->getInventoryWrapper()->increaseRepairCount(kKits);
-            EXPECT_TRUE(ZoDataManager::get()->getChapterWrapper()->useCandy(kPrice));
-            EXPECT_FALSE(ZoWrapper::saveTogether(
-                {ZoDataManager::get()->getInventoryWrapper(), ZoDataManager::get()->getChapterWrapper()}));
-            game.kill();
-        }
-        fs::remove_all(place);
-        fs::rename(place + ".kept", place);
-        EXPECT_TRUE(fs::exists(dir + "/Nubbo/" + kRecord));
-        return dir;
+        return cutPurchaseShort(name, stuck, service.address(), before);
     };
     const std::string noneRenamed = cutPurchase("none renamed", inventory);
     const std::string inventoryRenamed = cutPurchase("inventory renamed", progress);
@@ -400,14 +223,7 @@ TEST_F(SaveFaultTest, ALaunchThatCannotFinishACommitReadsItsMomentAndLosesNoneOf
         }
     };
     // The faulty launch shows what it read before it first saves. Outside a stage the dump holds no other object.
-    std::ofstream(scratch / "script") << "wait 1\ndump\n";
-    const auto shown = [](const std::string& output) {
-        const std::size_t start = output.find("{\"candy\"");
-        if (start == std::string::npos) return Belongings{-1, -1};
-        const Json::Value dump = json::parse(output.substr(start, output.find('}', start) + 1 - start))
-                                     .value_or(Json::Value(Json::objectValue));
-        return Belongings{json::getInt(dump, "candy", -1), json::getInt(dump, "repairs", -1)};
-    };
+    setScript("wait 1\ndump\n");
     for (const auto& [operation, lastCut] : faults) {
         for (std::size_t cut = 0; cut <= lastCut; ++cut) {
             for (const bool killed : {false, true}) {
@@ -415,12 +231,12 @@ TEST_F(SaveFaultTest, ALaunchThatCannotFinishACommitReadsItsMomentAndLosesNoneOf
                                     fs::path(cuts[cut]).filename().c_str(), operation.what.c_str(),
                                     killed ? "is killed" : "ends in order"));
                 const std::string dir = copyOf(cuts[cut], "case");
-                std::vector<std::pair<Operation, Fault>> injections = {{operation, Fault::Error}};
+                std::vector<Injection> injections = {{operation, Fault::Error}};
                 if (killed) injections.emplace_back(killedAsItFirstSaves, Fault::Kill);
                 const GameRun run = play(dir, kNoService, strace(dir, injections));
                 EXPECT_EQ(run.status, killed ? kKilled : 0) << run.output;
                 EXPECT_THAT(run.trace, testing::HasSubstr("(INJECTED)"));
-                EXPECT_EQ(shown(run.output), bought);
+                EXPECT_EQ(shownBy(run.output), bought);
                 checkLaterLaunches(dir);
             }
         }
