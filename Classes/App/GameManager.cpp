@@ -10,6 +10,7 @@
 #include "DataModule/Files/ZoFileUtils.h"
 #include "DataModule/Json.h"
 #include "DataModule/PlayerDocuments.h"
+#include "DataModule/SaveFailures.h"
 #include "Files/Files.h"
 #include "Graphics/GraphicsTypes.h"
 #include "Scene/Director.h"
@@ -61,6 +62,7 @@ GameManager::GameManager(Key)
       currentLanguage_(platform().language),
       sns_{std::make_unique<SNSConnectorFacebook>(), std::make_unique<SNSConnectorTwitter>()} {
     setUniqueID(PlatformHelper::getUniqueID());
+    setUnreadableDocumentListener([this](const std::string& archive) { stopForUnreadableSaves(archive); });
     settlePlayerDocuments();
     bindPlayerDocumentsSavedBeforeTheID(uniqueID_);
     ZoFileIO::mendBuiltInSkins(uniqueID_);
@@ -76,7 +78,9 @@ GameManager::GameManager(Key)
     PlatformHelper::initADBanner(idAD, metrics_.padding.y / 2);
 }
 
-GameManager::~GameManager() = default;
+GameManager::~GameManager() {
+    setUnreadableDocumentListener(nullptr);
+}
 
 void GameManager::loadResourcePixelFormat() {
     resourceFormats_ = readTable("data/ResourceFormat.json", json::toInt);

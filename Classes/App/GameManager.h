@@ -102,6 +102,9 @@ public:
     /// Gives up the current screen for lack of content: tells the player what is missing and then goes back, which
     /// from the title ends the game.
     void abandonScreen(const std::string& missing);
+    /// Gives up the game when a saved document cannot be read: going on would show a new player's progress in place
+    /// of the player's. Tells the player, shows no other screen, and ends the game with everything else saved.
+    void stopForUnreadableSaves(const std::string& archive);
     SceneState getCurrentSceneState() const { return history_.top(); }
     const SceneHistory& getHistory() const { return history_; }
     /// The current state's own scene is the running one: neither its loading scene nor a fade.
@@ -168,6 +171,8 @@ private:
     bool firstRunCheckDone_ = false;
     SelectMemory selectMemory_;
     bool finishing_ = false;
+    /// No screen is shown any more, for the game is about to end.
+    bool stopping_ = false;
 
     int lockCount_ = 0;
     Weak<Node> lockLayer_;

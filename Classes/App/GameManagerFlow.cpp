@@ -7,6 +7,7 @@
 #include "App/SceneFactories.h"
 #include "App/SoundManager.h"
 #include "Core/Report.h"
+#include "DataModule/Archive/PackFiles.h"
 #include "DataModule/Files/ZoFileUtils.h"
 #include "DataModule/ZoDataManager.h"
 #include "Network/ZoNetworkManager.h"
@@ -108,6 +109,7 @@ void GameManager::startScreenFromLoading(SceneState state) {
 }
 
 void GameManager::showLoading(SceneState state, bool fade) {
+    if (stopping_) return;
     screen_ = nullptr;
     saveAlert_.setScreen(nullptr);
     // The loading scene empties the caches as it is made.
@@ -118,6 +120,7 @@ void GameManager::showLoading(SceneState state, bool fade) {
 }
 
 void GameManager::showScreen(SceneState state, bool fade) {
+    if (stopping_) return;
     const Ref<Scene> scene = makeScene(state);
     screen_ = scene;
     saveAlert_.setScreen(scene.get());
@@ -129,11 +132,22 @@ void GameManager::showScreen(SceneState state, bool fade) {
 }
 
 void GameManager::abandonScreen(const std::string& missing) {
+    if (stopping_) return;
     const std::string report = "cannot show " + std::string(sceneStateName(history_.top())) + ": missing " + missing;
     log(report);
     screen_ = nullptr;
     saveAlert_.setScreen(nullptr);
     replaceScene(make<FailureScene>(missing, report), false);
+}
+
+void GameManager::stopForUnreadableSaves(const std::string& archive) {
+    if (std::exchange(stopping_, true)) return;
+    const std::string report = "cannot read the saved game (" + std::string(kDataDir) + "/" + archive + ")";
+    log(report);
+    screen_ = nullptr;
+    saveAlert_.setScreen(nullptr);
+    stopLeavingScreen();
+    replaceScene(FailureScene::endingTheGame(systemMessage("MessageSavesUnreadable"), report), false);
 }
 
 bool GameManager::isScreenShowing() const {

@@ -6,6 +6,7 @@
 #include "DataModule/Archive/ZipHeader.h"
 #include "DataModule/Files/ZoFileIO.h"
 #include "DataModule/Files/ZoFileUtils.h"
+#include "Files/Files.h"
 
 namespace nubbo {
 
@@ -23,11 +24,14 @@ void bindPlayerDocumentsSavedBeforeTheID(const std::string& id) {
         return;
     }
     for (const auto& [archive, entry] : kPlayerDocuments) {
-        if (!ZoFileIO::checkFileExist(kDataDir, archive, true)) continue;
         const std::string path = ZoFileIO::getFullFilePath(kDataDir, archive, true);
-        if (ZoFileUtils::getFileDataFromZOZ(path, entry, id)) continue;
-        if (!ZoFileUtils::getFileDataFromZOZ(path, entry, std::string(archive::kPublicKey))) continue;
-        const bool bound = ZoFileUtils::convertPublicZOZToPrivateZOZ(path, id);
+        engine::FileRead file = engine::readWholeFile(path);
+        // Its document reads it under no id as well, and its next save binds it.
+        if (file.outcome == engine::FileRead::Outcome::Failed) Logger::log("cannot read it to bind it", archive);
+        if (file.outcome != engine::FileRead::Outcome::Read) continue;
+        if (ZoFileUtils::getFileDataFromBytes(path, file.bytes, entry, id)) continue;
+        if (!ZoFileUtils::getFileDataFromBytes(path, file.bytes, entry, std::string(archive::kPublicKey))) continue;
+        const bool bound = ZoFileUtils::saveAsPrivateZOZ(path, std::move(file.bytes), id);
         Logger::log(bound ? "bound to the id" : "cannot bind to the id", archive);
     }
 }

@@ -34,7 +34,8 @@ void settlePlayerDocuments();
 /// A first run has the shell store the new id before it saves the documents again under it. Killed in between, it
 /// leaves them under no id: this binds them to the id, and must run before anything reads them and finds them
 /// unreadable. Documents already under the id, or under no id at all, are left as they are, and so are all of them
-/// while a commit that the launch could not finish waits beside them.
+/// while a commit that the launch could not finish waits beside them. A document left unbound, or that could not be
+/// read here, is still read under no id when it is loaded, and bound by its next save.
 void bindPlayerDocumentsSavedBeforeTheID(const std::string& id);
 
 }  // namespace nubbo

@@ -1,7 +1,9 @@
-// Where every failed save of a player's document is told, so that no caller has to remember to tell the player.
+// Where the player's documents tell of what they could not do, a save or a read, so that no caller has to remember to
+// tell the player.
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace nubbo {
 
@@ -11,5 +13,12 @@ void setSaveFailureListener(std::function<void()> listener);
 
 /// For the documents' writer alone.
 void reportSaveFailure();
+
+/// Called with the archive's name for each player document that is there and could not be read. The document shows
+/// a new player's fields in place of the player's and refuses to be saved, so the game must not go on with it.
+void setUnreadableDocumentListener(std::function<void(const std::string& archive)> listener);
+
+/// For the documents' reader alone.
+void reportUnreadableDocument(const std::string& archive);
 
 }  // namespace nubbo

@@ -8,7 +8,6 @@
 #include "DataModule/Files/AtomicFile.h"
 #include "DataModule/Files/ZoFileIO.h"
 #include "DataModule/SaveFailures.h"
-#include "Files/Files.h"
 
 namespace nubbo {
 
@@ -40,7 +39,9 @@ ZoWrapper::ZoWrapper(std::string directory, std::string archive, std::string ent
     : directory_(std::move(directory)), archive_(std::move(archive)), entry_(std::move(entry)) {}
 
 ZoWrapper::ZoWrapper(PlayerDocument document)
-    : ZoWrapper(kDataDir, placeOf(document).archive, placeOf(document).entry) {}
+    : ZoWrapper(kDataDir, placeOf(document).archive, placeOf(document).entry) {
+    isPlayers_ = true;
+}
 
 ZoWrapper::~ZoWrapper() {
     std::erase_if(heldSaves(), madeBy(this));
@@ -52,18 +53,22 @@ bool ZoWrapper::reload() {
 }
 
 void ZoWrapper::loadOrCreate() {
-    if (!loadOrInit()) save();
+    if (!loadOrInit() && !readFailed_) save();
 }
 
 bool ZoWrapper::loadOrInit() {
     const bool loaded = load();
     // A document read from a save that is held has not looked at its file.
-    if (!isHeld())
-        fileUnreadable_ = !loaded && engine::fileExists(ZoFileIO::getCommittedFilePath(directory_, archive_));
+    if (!isHeld()) {
+        readFailed_ = !loaded && isPlayers_ && lastRead_ == ReadOutcome::Failed;
+        // A file that reads and lacks what the document needs is as damaged as one that does not decode.
+        fileDamaged_ = !loaded && !readFailed_ && lastRead_ != ReadOutcome::Absent;
+    }
     if (!loaded) {
         clear();
         init();
     }
+    if (readFailed_) reportUnreadableDocument(archive_);
     return loaded;
 }
 
@@ -71,16 +76,19 @@ bool ZoWrapper::isHeld() const {
     return std::ranges::any_of(heldSaves(), madeBy(this));
 }
 
-bool ZoWrapper::readDocument(Json::Value& document) const {
+bool ZoWrapper::readDocument(Json::Value& document) {
     const auto held = std::ranges::find_if(heldSaves(), madeBy(this));
     if (held != heldSaves().end()) {
         document = held->content;
+        lastRead_ = ReadOutcome::Read;
         return true;
     }
-    return ZoFileIO::jsonValueFromJsonFile(directory_, archive_, entry_, document);
+    // A first run saves the player's documents before the install has its id.
+    lastRead_ = ZoFileIO::readJsonValueFromArchive(directory_, archive_, entry_, document, isPlayers_);
+    return lastRead_ == ReadOutcome::Read;
 }
 
-bool ZoWrapper::readPackDocument(Json::Value& document) const {
+bool ZoWrapper::readPackDocument(Json::Value& document) {
     if (readDocument(document)) return true;
     ZoFileIO::setVersionOfPatchset(directory_, ZoFileIO::kNoVersion);
     return false;
@@ -113,6 +121,11 @@ bool ZoWrapper::holdSaves(std::initializer_list<ZoWrapper*> documents) {
 }
 
 bool ZoWrapper::writeDocument(Json::Value& document) {
+    // What it holds is not the player's, who has a file that could not be read.
+    if (readFailed_) {
+        document = Json::Value();
+        return false;
+    }
     const auto held = std::ranges::find_if(heldSaves(), madeBy(this));
     if (held != heldSaves().end()) {
         held->content = std::move(document);
@@ -140,9 +153,9 @@ bool ZoWrapper::commitHeldSaves() {
     std::vector<ZoFileIO::ArchiveDocument> documents;
     for (const auto& [document, content] : held) {
         // The file may be a whole game's progress that only lacks its key.
-        if (document->fileUnreadable_) {
+        if (document->fileDamaged_) {
             if (!setFileAside(ZoFileIO::getFullFilePath(document->directory_, document->archive_, true))) return false;
-            document->fileUnreadable_ = false;
+            document->fileDamaged_ = false;
         }
         documents.push_back({document->archive_, document->entry_, content});
     }

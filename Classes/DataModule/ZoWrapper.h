@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "DataModule/Files/ZoFileIO.h"
 #include "DataModule/PlayerDocuments.h"
 
 namespace nubbo {
@@ -18,6 +19,11 @@ namespace nubbo {
 /// after it, and a purchase saved with `saveTogether` is on it whole or not at all. What is held is written by the
 /// next save that works, and by the orderly end. A commit that was decided and could not be finished is finished by
 /// the next save before anything else is written, and until then its documents are read as it left them.
+///
+/// A player document whose file is there and cannot be read now, even when tried again, is neither started afresh nor
+/// set aside, and refuses every save until a load reads it: the game is told (`reportUnreadableDocument`), and stops.
+/// Only a file that was read whole and found bad is set aside and started afresh. A file that a first run saved before
+/// the install had its id reads under no key too, and its next save binds it to the id.
 class ZoWrapper {
 public:
     /// A document of a downloaded pack, which the game reads and never writes.
@@ -53,11 +59,11 @@ protected:
     /// What a player document does when it is built: it loads, or else starts afresh and saves that.
     void loadOrCreate();
 
-    bool readDocument(Json::Value& document) const;
+    bool readDocument(Json::Value& document);
     /// For a document that comes in a downloaded pack: one that cannot be read has the pack downloaded again.
-    bool readPackDocument(Json::Value& document) const;
-    /// Writes this save together with those that are held. A file that failed to load is not overwritten, but first
-    /// set aside under another name.
+    bool readPackDocument(Json::Value& document);
+    /// Writes this save together with those that are held. A file that was found damaged is not overwritten, but
+    /// first set aside under another name; one that could not be read refuses the save.
     bool writeDocument(Json::Value& document);
 
 private:
@@ -72,7 +78,13 @@ private:
     std::string directory_;
     std::string archive_;
     std::string entry_;
-    bool fileUnreadable_ = false;
+    /// The player's own, rather than a downloaded pack's, which is only fetched again when it cannot be read.
+    bool isPlayers_ = false;
+    ReadOutcome lastRead_ = ReadOutcome::Absent;
+    /// Read whole and found bad: set aside before it is written over.
+    bool fileDamaged_ = false;
+    /// There, and not readable now: never written over.
+    bool readFailed_ = false;
 };
 
 }  // namespace nubbo

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "Core/Format.h"
+#include "Files/Files.h"
 
 namespace nubbo {
 namespace {
@@ -19,12 +20,18 @@ constexpr mode_t kFileMode = 0664;
 /// The record's last line: this word, the count of the names above it, and the CRC-32 of their lines.
 constexpr std::string_view kRecordEnd = "end ";
 
+/// How often a look that fails is tried in all, as a read is.
+constexpr int kLookTries = 3;
+
 enum class Presence { Absent, Present, Unknown };
 
 Presence presenceOf(const std::string& path) {
-    struct stat status {};
-    if (lstat(path.c_str(), &status) == 0) return Presence::Present;
-    return errno == ENOENT ? Presence::Absent : Presence::Unknown;
+    for (int tries = 0; tries < kLookTries; ++tries) {
+        struct stat status {};
+        if (lstat(path.c_str(), &status) == 0) return Presence::Present;
+        if (errno == ENOENT) return Presence::Absent;
+    }
+    return Presence::Unknown;
 }
 
 /// Where a file is written before it takes the place of the old one.
@@ -87,20 +94,6 @@ struct Record {
     std::vector<std::string> paths;
 };
 
-/// Reads all of a file, or says that it could not.
-std::optional<std::string> readWhole(int file) {
-    std::string bytes;
-    char buffer[512];
-    for (;;) {
-        const ssize_t count = read(file, buffer, sizeof buffer);
-        if (count == 0) return bytes;
-        if (count > 0)
-            bytes.append(buffer, count);
-        else if (errno != EINTR)
-            return std::nullopt;
-    }
-}
-
 bool isPlainName(std::string_view name) {
     return !name.empty() && name.find('/') == std::string_view::npos && name != "." && name != "..";
 }
@@ -137,16 +130,25 @@ std::optional<std::vector<std::string>> parseRecord(std::string_view text) {
 }
 
 Record readRecord(const std::string& record) {
-    const int file = open(record.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return {errno == ENOENT ? Record::State::Absent : Record::State::Unreadable, {}};
-    const std::optional<std::string> text = readWhole(file);
-    close(file);
-    if (!text) return {Record::State::Unreadable, {}};
-    const auto names = parseRecord(*text);
+    const engine::FileRead file = engine::readWholeFile(record);
+    if (file.outcome == engine::FileRead::Outcome::Absent) return {Record::State::Absent, {}};
+    if (file.outcome == engine::FileRead::Outcome::Failed) {
+        // A look may still tell that there is none.
+        return {presenceOf(record) == Presence::Absent ? Record::State::Absent : Record::State::Unreadable, {}};
+    }
+    const auto names = parseRecord(file.bytes);
     if (!names) return {Record::State::Damaged, {}};
     Record found{Record::State::Whole, {}};
     for (const std::string& name : *names) found.paths.push_back(folderOf(record) + name);
     return found;
+}
+
+/// A folder in the record's place is taken away too, if it is empty, and else moved aside: nothing can be in it that
+/// the game needs, and it would hold every save back for good.
+bool removeRecord(const std::string& record) {
+    if (unlink(record.c_str()) == 0 || errno == ENOENT) return true;
+    if (errno != EISDIR && errno != EPERM) return false;
+    return rmdir(record.c_str()) == 0 || setFileAside(record);
 }
 
 /// Carries out what is left of a commit whose record is in place: the renames that were not done yet, and then the
@@ -157,7 +159,7 @@ bool finishCommit(const std::string& record, const std::vector<std::string>& pat
     }
     // The record may go only once every rename is on the disk.
     const std::string folder = folderOf(record);
-    return sync(folder) && (unlink(record.c_str()) == 0 || errno == ENOENT) && sync(folder);
+    return sync(folder) && removeRecord(record) && sync(folder);
 }
 
 /// The files of `paths` that are beside their places; none when that cannot be told of every one.
@@ -213,9 +215,17 @@ bool isCommitPending(const std::string& record) {
     return presenceOf(record) != Presence::Absent;
 }
 
-std::string committedPathOf(const std::string& record, const std::string& path) {
+std::optional<std::string> committedPathOf(const std::string& record, const std::string& path) {
     const std::string beside = besideOf(path);
-    return isCommitPending(record) && presenceOf(beside) == Presence::Present ? beside : path;
+    const Presence decided = presenceOf(record);
+    if (decided == Presence::Absent) return path;
+    switch (presenceOf(beside)) {
+        case Presence::Absent: return path;
+        // A file beside its place is the newest only once its commit is decided.
+        case Presence::Present: return decided == Presence::Present ? std::optional(beside) : std::nullopt;
+        case Presence::Unknown: return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 bool finishPendingCommit(const std::string& record) {
@@ -238,11 +248,12 @@ Settlement settleReplacement(const std::string& record, const std::vector<std::s
             if (!finishCommit(record, found.paths)) return Settlement::Pending;
             settled = Settlement::Finished;
             break;
-        // It may be well, and only this attempt failed: nothing is touched.
-        case Record::State::Unreadable: return Settlement::Pending;
-        // A record is put in place whole, so a kill cannot have damaged it, and the commit was decided. The files
-        // still beside their places are the ones that it had yet to rename.
+        // A record that is there decided its commit, whether it can be read or not, and a kill cannot have damaged
+        // it, since it is put in place whole. The files still beside their places are the ones that it had yet to
+        // rename: no other is written while it is there.
+        case Record::State::Unreadable:
         case Record::State::Damaged: {
+            if (presenceOf(record) != Presence::Present) return Settlement::Pending;
             const auto besides = pathsWithFilesBeside(paths);
             if (!besides || !finishCommit(record, *besides)) return Settlement::Pending;
             settled = Settlement::FinishedFromTheFilesBeside;

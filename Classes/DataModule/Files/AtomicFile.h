@@ -1,6 +1,7 @@
 // Replacing files so that, whatever happens on the way, they hold either all the old bytes or all the new.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,8 @@ struct FileReplacement {
 [[nodiscard]] bool isCommitPending(const std::string& record);
 
 /// Where the newest bytes of `path` are: beside it while a decided commit has yet to put them in place, else in it.
-[[nodiscard]] std::string committedPathOf(const std::string& record, const std::string& path);
+/// Empty when that cannot be told now: a file is beside it, and either it or the record cannot be looked at.
+[[nodiscard]] std::optional<std::string> committedPathOf(const std::string& record, const std::string& path);
 
 /// Finishes a decided commit that was cut short. True when none is pending any more; false, with nothing renamed or
 /// removed, when its record cannot be read whole.
@@ -46,7 +48,8 @@ enum class Settlement {
     Clean,
     /// One had been decided, and is finished now.
     Finished,
-    /// Its record was damaged, and it is finished from the files beside, which can only be that commit's.
+    /// Its record is there but was damaged or could not be read, and the commit is finished from the files beside,
+    /// which can only be that commit's.
     FinishedFromTheFilesBeside,
     /// One is decided and cannot be finished now: the files are read as it left them, and the next save tries again.
     Pending,
@@ -54,6 +57,8 @@ enum class Settlement {
 
 /// For a launch, before anything reads the files: finishes a commit whose record is in place, and removes the files
 /// beside `paths` that one left before it was decided. `paths` are all the files that the record's commits replace.
+/// A record that is damaged, or that cannot be read even when tried again, is finished from the files beside, when
+/// each of them can be looked at; and the record is taken away, a folder in its place too.
 Settlement settleReplacement(const std::string& record, const std::vector<std::string>& paths);
 
 /// Renames a file to the first free name of "<path>.unreadable", "<path>.unreadable2" and so on.

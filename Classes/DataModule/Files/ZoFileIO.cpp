@@ -3,8 +3,12 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
+
 #include "App/Logger.h"
 #include "Core/Platform.h"
+#include "Core/Report.h"
+#include "DataModule/Archive/ZipHeader.h"
 #include "DataModule/Files/AtomicFile.h"
 #include "DataModule/Files/ZoFileUtils.h"
 #include "DataModule/Json.h"
@@ -100,20 +104,41 @@ bool ZoFileIO::jsonValueToJsonFile(const std::string& dir, const std::string& fi
 
 bool ZoFileIO::jsonValueFromJsonFile(const std::string& dir, const std::string& archive, const std::string& entry,
                                      Json::Value& value) {
+    return readJsonValueFromArchive(dir, archive, entry, value, false) == ReadOutcome::Read;
+}
+
+ReadOutcome ZoFileIO::readJsonValueFromArchive(const std::string& dir, const std::string& archive,
+                                               const std::string& entry, Json::Value& value, bool orUnderNoKey) {
     value = Json::Value();
-    const std::string path = getCommittedFilePath(dir, archive);
-    if (!fileExists(path)) return false;
-    const auto content = ZoFileUtils::getFileDataFromZOZ(path, entry);
+    const auto failed = [&dir](ReadOutcome outcome) {
+        setVersionOfPatchset(dir, kNoVersion);
+        return outcome;
+    };
+    const std::optional<std::string> path = getCommittedFilePath(dir, archive);
+    if (!path) {
+        engine::log("error --- ZoFileIO: cannot tell where " + dir + "/" + archive + " is now");
+        return failed(ReadOutcome::Failed);
+    }
+    const engine::FileRead file = engine::readWholeFile(*path);
+    if (file.outcome == engine::FileRead::Outcome::Absent) return ReadOutcome::Absent;
+    if (file.outcome == engine::FileRead::Outcome::Failed) {
+        engine::log("error --- ZoFileIO: cannot read " + *path + " now: " + std::strerror(file.error));
+        return failed(ReadOutcome::Failed);
+    }
+    auto content = ZoFileUtils::getFileDataFromBytes(*path, file.bytes, entry, ZoFileUtils::getPrivateKey());
+    if (!content && orUnderNoKey && ZoFileUtils::getPrivateKey() != archive::kPublicKey) {
+        content = ZoFileUtils::getFileDataFromBytes(*path, file.bytes, entry, std::string(archive::kPublicKey));
+        if (content) Logger::log("read as saved before the id", archive);
+    }
     if (!content) {
         Logger::log("jsonValueFromJsonFile 1 ZOZ Failed");
-        setVersionOfPatchset(dir, kNoVersion);
-        return false;
+        return failed(ReadOutcome::Damaged);
     }
     if (content->empty()) {
         Logger::log("jsonValueFromJsonFile 2 ZOZ Failed");
-        return false;
+        return ReadOutcome::Damaged;
     }
-    return parseInto(value, upToFirstZero(*content));
+    return parseInto(value, upToFirstZero(*content)) ? ReadOutcome::Read : ReadOutcome::Damaged;
 }
 
 bool ZoFileIO::jsonValueToJsonFile(const std::string& dir, const std::string& archive, const std::string& entry,
@@ -142,7 +167,7 @@ bool ZoFileIO::jsonValuesToArchives(const std::string& dir, const std::vector<Ar
     return reported(replaceFilesTogether(getFullFilePath(dir, kCommitRecord, true), files));
 }
 
-std::string ZoFileIO::getCommittedFilePath(const std::string& dir, const std::string& file) {
+std::optional<std::string> ZoFileIO::getCommittedFilePath(const std::string& dir, const std::string& file) {
     return committedPathOf(getFullFilePath(dir, kCommitRecord, true), getFullFilePath(dir, file, true));
 }
 
@@ -160,7 +185,8 @@ void ZoFileIO::settleArchives(const std::string& dir, const std::vector<std::str
     switch (settleReplacement(getFullFilePath(dir, kCommitRecord, true), paths)) {
         case Settlement::Clean: return;
         case Settlement::Finished: return Logger::log("commit finished", dir);
-        case Settlement::FinishedFromTheFilesBeside: return Logger::log("damaged commit record; finished", dir);
+        case Settlement::FinishedFromTheFilesBeside:
+            return Logger::log("commit record damaged or unreadable; finished from the files beside", dir);
         case Settlement::Pending: return Logger::log("commit cannot be finished yet; read as it left the files", dir);
     }
 }

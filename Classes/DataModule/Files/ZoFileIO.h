@@ -2,6 +2,7 @@
 
 #include <json/forwards.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ class Texture;
 }
 
 namespace nubbo {
+
+/// What a read of one of the game's own files found. Only a file that was read whole and found bad is damaged: a
+/// read that failed says nothing of the file, which may read well another time.
+enum class ReadOutcome { Read, Absent, Damaged, Failed };
 
 /// The game's own files and its content packs. A `dir` is a folder of the player's files, or of the package when
 /// `writable` is false. Every write is atomic, and nothing throws.
@@ -42,6 +47,11 @@ public:
     /// The same for an entry of a private archive. One that cannot be read marks its pack for download.
     static bool jsonValueFromJsonFile(const std::string& dir, const std::string& archive, const std::string& entry,
                                       Json::Value& value);
+    /// The same, telling why there is no value. A file that cannot be read now, or whose place cannot be told while
+    /// a commit's file is beside it, is a read that failed. With `orUnderNoKey`, an archive that does not open under
+    /// the install's key is read under none, as a first run saved it before the install had its id.
+    static ReadOutcome readJsonValueFromArchive(const std::string& dir, const std::string& archive,
+                                                const std::string& entry, Json::Value& value, bool orUnderNoKey);
     static bool jsonValueToJsonFile(const std::string& dir, const std::string& archive, const std::string& entry,
                                     Json::Value& value);
 
@@ -58,8 +68,9 @@ public:
     /// decided, and takes away what one left before. `archives` are all those that dir's commits write.
     static void settleArchives(const std::string& dir, const std::vector<std::string>& archives);
     /// While a commit in dir is decided and not yet finished, its new files wait beside their places, and are what
-    /// the archive reader reads. So the documents are never read half old and half new.
-    static std::string getCommittedFilePath(const std::string& dir, const std::string& file);
+    /// the archive reader reads. So the documents are never read half old and half new. Empty when the place cannot
+    /// be told now.
+    static std::optional<std::string> getCommittedFilePath(const std::string& dir, const std::string& file);
     static bool isCommitPending(const std::string& dir);
     /// True when no commit in dir is left to finish.
     static bool finishPendingCommit(const std::string& dir);

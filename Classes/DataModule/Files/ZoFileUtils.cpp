@@ -75,18 +75,24 @@ void ZoFileUtils::forgetPrivateKey() {
 
 std::optional<std::string> ZoFileUtils::getFileDataFromZOZ(const std::string& archivePath, std::string_view entryName,
                                                            bool privateArchive) {
-    return readEntry(archivePath, entryName, privateArchive,
+    return readEntry(archivePath, readTextFile(archivePath).value_or(""), entryName, privateArchive,
                      privateArchive ? getPrivateKey() : std::string(archive::kPublicKey));
 }
 
 std::optional<std::string> ZoFileUtils::getFileDataFromZOZ(const std::string& archivePath, std::string_view entryName,
                                                            const std::string& privateKey) {
-    return readEntry(archivePath, entryName, true, privateKey);
+    return readEntry(archivePath, readTextFile(archivePath).value_or(""), entryName, true, privateKey);
 }
 
-std::optional<std::string> ZoFileUtils::readEntry(const std::string& archivePath, std::string_view entryName,
-                                                  bool privateArchive, const std::string& key) {
-    const std::string file = readTextFile(archivePath).value_or("");
+std::optional<std::string> ZoFileUtils::getFileDataFromBytes(const std::string& archivePath, std::string_view file,
+                                                             std::string_view entryName,
+                                                             const std::string& privateKey) {
+    return readEntry(archivePath, file, entryName, true, privateKey);
+}
+
+std::optional<std::string> ZoFileUtils::readEntry(const std::string& archivePath, std::string_view file,
+                                                  std::string_view entryName, bool privateArchive,
+                                                  const std::string& key) {
     const archive::Directory directory = readDirectory(archivePath, file, privateArchive, key);
     if (directory.headers.empty()) {
         logError("getFileDataFromZOZ(public) / invalid header size 0");

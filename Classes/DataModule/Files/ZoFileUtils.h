@@ -21,6 +21,9 @@ public:
     /// The same from a private archive with a key taken before, as a thread other than the game's must.
     static std::optional<std::string> getFileDataFromZOZ(const std::string& archivePath, std::string_view entryName,
                                                          const std::string& privateKey);
+    /// The same from the bytes of a private archive, read before; the path only names it in the log.
+    static std::optional<std::string> getFileDataFromBytes(const std::string& archivePath, std::string_view file,
+                                                           std::string_view entryName, const std::string& privateKey);
 
     /// Replaces the file with a private archive of one entry. The text is emptied once it has been compressed.
     /// Seeds the C random generator with the time.
@@ -36,8 +39,9 @@ public:
     static bool saveAsPrivateZOZ(const std::string& archivePath, std::string publicArchive, std::string_view key);
 
 private:
-    static std::optional<std::string> readEntry(const std::string& archivePath, std::string_view entryName,
-                                                bool privateArchive, const std::string& key);
+    static std::optional<std::string> readEntry(const std::string& archivePath, std::string_view file,
+                                                std::string_view entryName, bool privateArchive,
+                                                const std::string& key);
 
     static std::optional<std::string> zoFilePrivateKey;
 };

@@ -251,6 +251,21 @@ TEST_F(Saving, EveryDocumentThatAFirstRunSavedUnderNoIdIsBoundToTheIdItWasIssued
     EXPECT_THAT(earned(), testing::ElementsAre(ACHIEVE_FIRST_REPAIR));
 }
 
+// A launch may leave a document unbound: it could not read it then, or a commit that it could not finish waited beside
+// it. The document still reads, and its next save binds it.
+TEST_F(Saving, ADocumentLeftUnderNoIdReadsUnderNoneAndItsNextSaveBindsIt) {
+    std::filesystem::remove_all(pathOf(""));
+    relaunch("");
+    progress().increaseCandy(7);
+    ZoDataManager::purge(true);
+
+    relaunch(kId);
+    EXPECT_EQ(progress().getTotalCandyCount(), 7);
+    EXPECT_TRUE(progress().save());
+    for (const std::string& name : dataFiles()) EXPECT_THAT(name, testing::EndsWith(".zoz")) << "nothing set aside";
+    EXPECT_TRUE(ZoFileUtils::getFileDataFromZOZ(pathOf(kProgressArchive), "ZoChapterWrapper.json", kId));
+}
+
 // Binding writes each document beside its place first, where a commit that a launch could not finish keeps its own
 // new files: so it waits until the commit is finished.
 TEST_F(Saving, DocumentsSavedUnderNoIdAreBoundOnlyOnceTheCommitBesideThemIsFinished) {

@@ -1,0 +1,200 @@
+// Launches that cannot read a file for a moment, or for good: a read that fails says nothing of the file, so the
+// player's documents are never started afresh nor set aside for it, and a commit is never read half old.
+#include <filesystem>
+
+#include "Classes/DataModule/GameUnderStrace.h"
+#include "Common/ServiceProcess.h"
+#include "Core/Format.h"
+#include "DataModule/Achievements/AchievementId.h"
+#include "DataModule/Achievements/ZoAchieveWrapper.h"
+#include "DataModule/Inventory/ZoInventoryWrapper.h"
+#include "DataModule/Progress/ZoChapterWrapper.h"
+#include "DataModule/ZoDataManager.h"
+#include "DataModule/ZoOption.h"
+#include "Drive/Driver.h"
+
+namespace nubbo {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::format;
+
+constexpr char kStopped[] = "cannot read the saved game (";
+/// Long enough for a stopped game to end itself, after its message has been read.
+constexpr char kScript[] = "wait 1\ndump\nwait 15\n";
+
+/// What a player has in each of the four documents.
+struct Figures {
+    Belongings things;
+    bool effectSound;
+    bool firstRepairAward;
+    bool operator==(const Figures&) const = default;
+};
+
+void PrintTo(const Figures& figures, std::ostream* out) {
+    PrintTo(figures.things, out);
+    *out << ", effects " << (figures.effectSound ? "on" : "off") << ", "
+         << (figures.firstRepairAward ? "with" : "without") << " the first repair's award";
+}
+
+Figures figuresIn(const std::string& dir, const std::string& service) {
+    tools::Driver game({.dataDir = dir, .service = service});
+    game.prepare();
+    const ZoDataManager& data = *ZoDataManager::get();
+    return {belongings(), data.getOption()->isEffectSound(),
+            data.getAchieveWrapper()->isOwnAchievement(ACHIEVE_FIRST_REPAIR)};
+}
+
+class ReadFaultTest : public GameUnderStrace {
+protected:
+    ReadFaultTest() { setScript(kScript); }
+
+    /// The documents that a player's folder holds, and nothing set aside or left beside them. A read that fails
+    /// marks the folder's version as unknown, in a file that nothing reads.
+    static void expectOnly(const std::string& dir, const std::set<std::string>& documents) {
+        std::set<std::string> names = namesIn(dir + "/Nubbo/Data");
+        names.erase("patch.zoz");
+        EXPECT_EQ(names, documents);
+    }
+
+    tools::ServiceProcess service{scratch / "service.db"};
+};
+
+// Every open of a document that a launch makes, and its first read, failing once or for good. Once, the launch shows
+// the player's figures; for good, it stops with a message. Either way it writes none of that document, and every
+// later launch finds the player's figures whole.
+TEST_F(ReadFaultTest, AReadThatFailsNeverStartsADocumentAfreshNorSetsItAside) {
+    requireStrace();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const std::string player = folder("player");
+    writeWholeFile(player + "/unique-id", kStracedId);
+    {
+        tools::Driver game({.dataDir = player, .service = service.address()});
+        game.prepare();
+        ZoDataManager::get()->getChapterWrapper()->increaseCandy(12'500);
+        ZoDataManager::get()->getInventoryWrapper()->increaseRepairCount(kKits);
+        ZoDataManager::get()->getOption()->setEffectSound(false);
+        ZoDataManager::get()->getAchieveWrapper()->submitAchievement(ACHIEVE_FIRST_REPAIR);
+    }
+    const Figures figures = figuresIn(player, service.address());
+    ASSERT_EQ(figures, (Figures{{12'500, 25}, false, true}));
+    const std::set<std::string> documents = {"dataFile1.zoz", "dataFile2.zoz", "dataFile3.zoz", "dataFile4.zoz"};
+
+    // The binding to the id opens each document first, and its load next; the launch's content check reads the
+    // inventory once more.
+    const struct {
+        const char* file;
+        int opens;
+    } reads[] = {
+        {"Data/dataFile1.zoz", 2}, {"Data/dataFile2.zoz", 2}, {"Data/dataFile3.zoz", 3}, {"Data/dataFile4.zoz", 2}};
+    for (const auto& [file, opens] : reads) {
+        std::vector<Operation> operations = {{"its first read", "read", file, 1}};
+        for (int nth = 1; nth <= opens; ++nth) operations.push_back({format("open %d", nth), "openat", file, nth});
+        for (const Operation& operation : operations) {
+            for (const char* error : {"EIO", "EMFILE"}) {
+                for (const bool lasting : {false, true}) {
+                    SCOPED_TRACE(format("%s at %s of %s, %s", error, operation.what.c_str(), file,
+                                        lasting ? "for good" : "once"));
+                    const std::string dir = copyOf(player, "case");
+                    const GameRun run = play(dir, service.address(), strace(dir, {{operation, error, lasting}}));
+                    EXPECT_THAT(run.trace, testing::HasSubstr("(INJECTED)"));
+                    if (lasting) {
+                        EXPECT_EQ(run.status, 1) << run.output;
+                        EXPECT_THAT(run.output, testing::HasSubstr(kStopped + std::string(file) + ")"));
+                    } else {
+                        EXPECT_EQ(run.status, 0) << run.output;
+                        EXPECT_EQ(shownBy(run.output), figures.things);
+                    }
+                    EXPECT_EQ(figuresIn(dir, service.address()), figures);
+                    expectOnly(dir, documents);
+                }
+            }
+        }
+    }
+}
+
+// A purchase's commit cut before its renames, read by a launch in which its record cannot be read and the progress's
+// new file beside its place cannot be looked at, for a moment or for good: the launch either finishes the purchase
+// or stops, and never reads the progress from before it with the inventory after it.
+TEST_F(ReadFaultTest, AFileBesideThatCannotBeLookedAtIsNotTakenForAbsent) {
+    requireStrace();
+    if (IsSkipped() || HasFatalFailure()) return;
+    Belongings before{};
+    const std::string cut = cutPurchaseShort("cut", kInventoryFile, service.address(), before);
+    if (HasFailure()) return;
+    const Belongings bought{before.candy - kPrice, before.repairs + kKits};
+    const Operation unreadableRecord{"open the record", "openat", kRecord, 1};
+    const Operation besideUnseen{"look at the progress beside its place", "newfstatat",
+                                 kProgressFile + std::string("tmp"), 1};
+
+    for (const bool lasting : {false, true}) {
+        SCOPED_TRACE(lasting ? "never seen" : "not seen once");
+        const std::string dir = copyOf(cut, "case");
+        const GameRun run =
+            play(dir, kNoService, strace(dir, {{unreadableRecord, "EIO", true}, {besideUnseen, "EIO", lasting}}));
+        EXPECT_THAT(run.trace, testing::HasSubstr("(INJECTED)"));
+        if (lasting) {
+            EXPECT_EQ(run.status, 1) << run.output;
+            EXPECT_THAT(run.output, testing::HasSubstr(kStopped + std::string(kProgressFile) + ")"));
+        } else {
+            EXPECT_EQ(run.status, 0) << run.output;
+            EXPECT_EQ(shownBy(run.output), bought);
+        }
+        for (int launch = 1; launch <= 2; ++launch) {
+            SCOPED_TRACE(format("launch %d after it", launch));
+            EXPECT_EQ(launchAndLook(dir, service.address()), bought);
+            expectOnly(dir, {"dataFile1.zoz", "dataFile2.zoz", "dataFile3.zoz"});
+        }
+    }
+}
+
+// A record that is there but never reads decided its commit all the same, and only that commit's files are beside the
+// documents: the launch finishes it from them and takes the record away, so that its own saves reach the disk.
+TEST_F(ReadFaultTest, ARecordThatNeverReadsIsFinishedFromTheFilesBesideAndHoldsNoSaveBack) {
+    requireStrace();
+    if (IsSkipped() || HasFatalFailure()) return;
+    Belongings before{};
+    const std::string cut = cutPurchaseShort("cut", kInventoryFile, service.address(), before);
+    if (HasFailure()) return;
+    const Belongings bought{before.candy - kPrice, before.repairs + kKits};
+    const std::set<std::string> documents = {"dataFile1.zoz", "dataFile2.zoz", "dataFile3.zoz"};
+
+    // A folder in the record's place cannot be read either, and needs no tracer: the launch buys more itself.
+    {
+        const std::string dir = copyOf(cut, "folder");
+        fs::remove(dir + "/Nubbo/" + kRecord);
+        fs::create_directory(dir + "/Nubbo/" + kRecord);
+        {
+            tools::Driver game({.dataDir = dir, .service = service.address()});
+            game.prepare();
+            EXPECT_EQ(belongings(), bought);
+            ZoDataManager::get()->getInventoryWrapper()->increaseRepairCount(kKits);
+            EXPECT_TRUE(ZoDataManager::get()->getChapterWrapper()->useCandy(kPrice));
+            EXPECT_TRUE(ZoWrapper::saveTogether(
+                {ZoDataManager::get()->getInventoryWrapper(), ZoDataManager::get()->getChapterWrapper()}));
+            game.kill();
+        }
+        EXPECT_EQ(launchAndLook(dir, service.address()), (Belongings{bought.candy - kPrice, bought.repairs + kKits}));
+        expectOnly(dir, documents);
+    }
+
+    const Injection neverRead[] = {{{"read the record", "read", kRecord, 1}, "EIO", true},
+                                   {{"open the record", "openat", kRecord, 1}, "EACCES", true}};
+    for (const Injection& fault : neverRead) {
+        SCOPED_TRACE(format("%s at every \"%s\"", fault.error.c_str(), fault.operation.what.c_str()));
+        const std::string dir = copyOf(cut, "case");
+        const GameRun run = play(dir, kNoService, strace(dir, {fault}));
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_THAT(run.trace, testing::HasSubstr("(INJECTED)"));
+        EXPECT_EQ(shownBy(run.output), bought);
+        // The launch's own saves, at its orderly end, reach the disk.
+        EXPECT_EQ(countOf(run.output, "jsonValueToJsonFile ZOZ Success"), documents.size()) << run.output;
+        EXPECT_EQ(countOf(run.output, "SAVE FAILED"), 0u);
+        EXPECT_FALSE(fs::exists(dir + "/Nubbo/" + kRecord));
+        EXPECT_EQ(launchAndLook(dir, service.address()), bought);
+        expectOnly(dir, documents);
+    }
+}
+
+}  // namespace
+}  // namespace nubbo
