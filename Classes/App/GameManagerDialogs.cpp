@@ -75,6 +75,18 @@ void GameManager::lockScreen(const std::string& message) {
     if (lockCount_ != 1) return;
 
     Logger::log("DO LOCK SCREEN");
+    // Without a screen the lock only counts: no spinner comes until the count is back to 0 and another lock comes.
+    Scene* screen = getDialogScene();
+    if (!screen) return;
+
+    Logger::log("DO LOCK SCREEN scene Exist");
+    // One spinner at a time, should one still stand from before.
+    if (lockLayer_) {
+        Logger::log("LOCK SCREEN lockLayer REMOVE");
+        lockLayer_->removeFromParent();
+    }
+
+    Logger::log("LOCK SCREEN lockLayer CREATE");
     const Ref<ProgressLayer> lock = ProgressLayer::node();
     lock->Initialize(true, ProgressLayer::Mode::Spinner, message);
     // So that no screen takes it for a progress popup of its own.
@@ -82,7 +94,9 @@ void GameManager::lockScreen(const std::string& message) {
     // Drawn under the alerts, it still holds those already shown: one answered now could start more work while the
     // request is out. The alert's taps come back with the unlock.
     lock->askBeforePopupsShown();
-    lockLayer_ = showPopup(nullptr, lock, kLockZ);
+
+    Logger::log("LOCK SCREEN lockLayer ADD");
+    lockLayer_ = showPopup(screen, lock, kLockZ);
 }
 
 void GameManager::unlockScreen() {
@@ -92,6 +106,8 @@ void GameManager::unlockScreen() {
     Logger::log("UNLOCK SCREEN lockLayer REMOVE");
     lockLayer_->removeFromParent();
     lockLayer_ = nullptr;
+    // The screen under it takes the taps again.
+    if (Director::get().getRunningScene()) Logger::log("UNLOCK SCREEN scene Enable");
 }
 
 bool GameManager::removeRemovablePopup() {

@@ -177,6 +177,52 @@ TEST_F(Dialogs, ALockOutlivesItsScene) {
     EXPECT_THAT(game.texts(), ElementsAre("Again"));
 }
 
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+// Whoever looks into a screen that stayed locked reads in the debug log how far each lock and unlock went: a nested
+// lock only counts, and so does one made while there is no screen to show it on.
+TEST(LockScreen, LogsEachStepItTakesAndNoneThatItSkips) {
+    enum class Call { Lock, Unlock };
+    struct Step {
+        Call call;
+        std::vector<std::string> logged;
+    };
+    const std::vector<std::string> shown = {"LOCK SCREEN ENTER / 1", "DO LOCK SCREEN", "DO LOCK SCREEN scene Exist",
+                                            "LOCK SCREEN lockLayer CREATE", "LOCK SCREEN lockLayer ADD"};
+    const std::vector<std::string> removed = {"UNLOCK SCREEN lockLayer REMOVE", "UNLOCK SCREEN scene Enable"};
+    const struct {
+        const char* what;
+        bool onScreen;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"one lock", true, {{Call::Lock, shown}, {Call::Unlock, removed}}},
+        {"nested locks",
+         true,
+         {{Call::Lock, shown}, {Call::Lock, {"LOCK SCREEN ENTER / 2"}}, {Call::Unlock, {}}, {Call::Unlock, removed}}},
+        {"no screen", false, {{Call::Lock, {"LOCK SCREEN ENTER / 1", "DO LOCK SCREEN"}}, {Call::Unlock, {}}}},
+    };
+    for (const auto& [what, onScreen, steps] : cases) {
+        SCOPED_TRACE(what);
+        tools::Driver game({.service = tools::kNoService, .settings = {{"debug", ""}}});
+        // Until its first frame the game has no scene.
+        const engine::Ref<BareScreen> screen = onScreen ? BareScreen::showIn(game) : nullptr;
+        for (const auto& [call, logged] : steps) {
+            internal::CaptureStderr();
+            if (call == Call::Lock) {
+                GameManager::get()->lockScreen("Wait");
+            } else {
+                GameManager::get()->unlockScreen();
+            }
+            EXPECT_THAT(linesOf(internal::GetCapturedStderr()), ElementsAreArray(logged));
+        }
+    }
+}
+
 TEST_F(Dialogs, OptionsActAtOnceAndAreSavedOnClosing) {
     SoundManager::get()->playBackgroundMusic(musicKey::main_bgm);
     manager()->showOptionPopup();
