@@ -149,12 +149,16 @@ bool ZoWrapper::commitHeldSaves() {
     // Only the player's documents are ever saved, and they share one folder. A file set aside while an earlier commit
     // is unfinished could be that commit's.
     const std::string& directory = held.front().document->directory_;
-    if (!ZoFileIO::finishPendingCommit(directory)) return false;
+    // A save that cannot even begin has failed like one that was tried, archive by archive.
+    const auto notBegun = [&directory, &held] { return ZoFileIO::logArchiveWrites(directory, held.size(), false); };
+    if (!ZoFileIO::finishPendingCommit(directory)) return notBegun();
     std::vector<ZoFileIO::ArchiveDocument> documents;
     for (const auto& [document, content] : held) {
         // The file may be a whole game's progress that only lacks its key.
         if (document->fileDamaged_) {
-            if (!setFileAside(ZoFileIO::getFullFilePath(document->directory_, document->archive_, true))) return false;
+            if (!setFileAside(ZoFileIO::getFullFilePath(document->directory_, document->archive_, true))) {
+                return notBegun();
+            }
             document->fileDamaged_ = false;
         }
         documents.push_back({document->archive_, document->entry_, content});

@@ -149,14 +149,10 @@ bool ZoFileIO::jsonValueToJsonFile(const std::string& dir, const std::string& ar
 }
 
 bool ZoFileIO::jsonValuesToArchives(const std::string& dir, const std::vector<ArchiveDocument>& documents) {
-    // Each archive logs as one written alone: its folder, and then its result. The folder is made once, first.
     const auto reported = [&dir, count = documents.size()](bool written) {
-        for (std::size_t i = 0; i < count; ++i) {
-            Logger::log("CREATE DIRECTORY : " + dir);
-            Logger::log(written ? "jsonValueToJsonFile ZOZ Success" : "jsonValueToJsonFile ZOZ Failed");
-        }
-        return written;
+        return logArchiveWrites(dir, count, written);
     };
+    // The folder is made once, first.
     makeDirectory(dir);
     std::vector<FileReplacement> files;
     for (const auto& [archive, entry, value] : documents) {
@@ -165,6 +161,14 @@ bool ZoFileIO::jsonValuesToArchives(const std::string& dir, const std::vector<Ar
         files.push_back({getFullFilePath(dir, archive, true), std::move(*bytes)});
     }
     return reported(replaceFilesTogether(getFullFilePath(dir, kCommitRecord, true), files));
+}
+
+bool ZoFileIO::logArchiveWrites(const std::string& dir, std::size_t count, bool written) {
+    for (std::size_t i = 0; i < count; ++i) {
+        Logger::log("CREATE DIRECTORY : " + dir);
+        Logger::log(written ? "jsonValueToJsonFile ZOZ Success" : "jsonValueToJsonFile ZOZ Failed");
+    }
+    return written;
 }
 
 std::optional<std::string> ZoFileIO::getCommittedFilePath(const std::string& dir, const std::string& file) {

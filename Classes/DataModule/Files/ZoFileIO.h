@@ -64,6 +64,9 @@ public:
     /// Writes each as its archive in dir, all as one commit: after a kill at any moment, and once `settleArchives`
     /// has run, the folder holds all of the new archives or all of the old. The values stay as they are.
     static bool jsonValuesToArchives(const std::string& dir, const std::vector<ArchiveDocument>& documents);
+    /// What a write of `count` archives in dir logs, and gives: for each, its folder, and then whether it was written,
+    /// as an archive written alone logs. A write that is held back before it begins has failed as well.
+    static bool logArchiveWrites(const std::string& dir, std::size_t count, bool written);
     /// For a launch, before anything reads these archives of dir: finishes a commit that a kill cut short once it was
     /// decided, and takes away what one left before. `archives` are all those that dir's commits write.
     static void settleArchives(const std::string& dir, const std::vector<std::string>& archives);

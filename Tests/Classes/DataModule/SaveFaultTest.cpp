@@ -255,6 +255,57 @@ TEST_F(SaveFaultTest, ALaunchThatCannotFinishACommitReadsItsMomentAndLosesNoneOf
     }
 }
 
+/// How many archives stand logged as not written right before `at` in a run's log.
+std::size_t failedArchivesBefore(const std::string& output, std::size_t at) {
+    const std::string failed = kFolderLine + "jsonValueToJsonFile ZOZ Failed\n";
+    std::size_t count = 0;
+    for (; at >= failed.size() && output.compare(at - failed.size(), failed.size(), failed) == 0; at -= failed.size())
+        ++count;
+    return count;
+}
+
+// A save held back before it writes anything, behind a commit that cannot be finished yet or a damaged file that
+// cannot be set aside, logs each of its archives as not written, as a save that was tried does.
+TEST_F(SaveFaultTest, ASaveHeldBeforeItWritesLogsEachOfItsArchivesAsFailed) {
+    requireStrace();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const tools::ServiceProcess service(scratch / "service.db");
+    Belongings before{};
+    const std::string cut = cutPurchaseShort("cut", kInventoryFile, service.address(), before);
+    const std::string damaged = folder("damaged");
+    writeFile(damaged + "/unique-id", kId);
+    ASSERT_EQ(play(damaged, kNoService).status, 0);
+    writeFile(damaged + "/Nubbo/Data/dataFile1.zoz", "rubbish");
+
+    const struct {
+        const char* what;
+        std::string dir;
+        Injection fault;
+    } cases[] = {
+        {"a commit that cannot be finished",
+         cut,
+         {{"rename the inventory into its place", "rename", kInventoryFile + std::string("tmp"), 1}, "EIO", true}},
+        {"a damaged file that cannot be set aside",
+         damaged,
+         {{"set the options aside", "rename", "Data/dataFile1.zoz", 1}, "EIO", true}},
+    };
+    for (const auto& [what, original, fault] : cases) {
+        SCOPED_TRACE(what);
+        const std::string dir = copyOf(original, "case");
+        const GameRun run = play(dir, kNoService, strace(dir, {fault}));
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_THAT(run.trace, testing::HasSubstr("(INJECTED)"));
+        const std::size_t lastFailure = run.output.rfind("SAVE FAILED\n");
+        ASSERT_NE(lastFailure, std::string::npos) << run.output;
+        // The orderly end saves the options, the progress and the inventory; with nothing earned the achievements
+        // write nothing.
+        EXPECT_EQ(failedArchivesBefore(run.output, lastFailure), 3u) << run.output;
+        for (std::size_t at = run.output.find("SAVE FAILED\n"); at != std::string::npos;
+             at = run.output.find("SAVE FAILED\n", at + 1))
+            EXPECT_GE(failedArchivesBefore(run.output, at), 1u) << run.output;
+    }
+}
+
 /// Binds the same entries to the key again with other filler, so that the file differs from what an update brings.
 std::string boundAfresh(const std::string& file) {
     const archive::Directory directory = archive::readHeadersFromZOZ(file, kId);
