@@ -29,7 +29,10 @@ template <class Content>
 Outcome readOnce(const std::string& path, Content& content, int& error) {
     content.clear();
     error = 0;
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int file = -1;
+    do {
+        file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (file < 0 && errno == EINTR);
     if (file < 0) {
         error = errno;
         return error == ENOENT ? Outcome::Absent : Outcome::Failed;
