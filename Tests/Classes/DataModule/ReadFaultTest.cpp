@@ -57,6 +57,16 @@ protected:
         EXPECT_EQ(names, documents);
     }
 
+    /// A folder with a purchase's commit cut before its renames, and what the player has once it is finished.
+    std::string cutPurchase(Belongings& bought) {
+        Belongings before{};
+        const std::string cut = cutPurchaseShort("cut", kInventoryFile, service.address(), before);
+        bought = {before.candy - kPrice, before.repairs + kKits};
+        return cut;
+    }
+
+    /// Those of a player who has earned nothing.
+    const std::set<std::string> unawardedDocuments = {"dataFile1.zoz", "dataFile2.zoz", "dataFile3.zoz"};
     tools::ServiceProcess service{scratch / "service.db"};
 };
 
@@ -119,10 +129,9 @@ TEST_F(ReadFaultTest, AReadThatFailsNeverStartsADocumentAfreshNorSetsItAside) {
 TEST_F(ReadFaultTest, AFileBesideThatCannotBeLookedAtIsNotTakenForAbsent) {
     requireStrace();
     if (IsSkipped() || HasFatalFailure()) return;
-    Belongings before{};
-    const std::string cut = cutPurchaseShort("cut", kInventoryFile, service.address(), before);
+    Belongings bought{};
+    const std::string cut = cutPurchase(bought);
     if (HasFailure()) return;
-    const Belongings bought{before.candy - kPrice, before.repairs + kKits};
     const Operation unreadableRecord{"open the record", "openat", kRecord, 1};
     const Operation besideUnseen{"look at the progress beside its place", "newfstatat",
                                  kProgressFile + std::string("tmp"), 1};
@@ -143,7 +152,7 @@ TEST_F(ReadFaultTest, AFileBesideThatCannotBeLookedAtIsNotTakenForAbsent) {
         for (int launch = 1; launch <= 2; ++launch) {
             SCOPED_TRACE(format("launch %d after it", launch));
             EXPECT_EQ(launchAndLook(dir, service.address()), bought);
-            expectOnly(dir, {"dataFile1.zoz", "dataFile2.zoz", "dataFile3.zoz"});
+            expectOnly(dir, unawardedDocuments);
         }
     }
 }
@@ -153,11 +162,9 @@ TEST_F(ReadFaultTest, AFileBesideThatCannotBeLookedAtIsNotTakenForAbsent) {
 TEST_F(ReadFaultTest, ARecordThatNeverReadsIsFinishedFromTheFilesBesideAndHoldsNoSaveBack) {
     requireStrace();
     if (IsSkipped() || HasFatalFailure()) return;
-    Belongings before{};
-    const std::string cut = cutPurchaseShort("cut", kInventoryFile, service.address(), before);
+    Belongings bought{};
+    const std::string cut = cutPurchase(bought);
     if (HasFailure()) return;
-    const Belongings bought{before.candy - kPrice, before.repairs + kKits};
-    const std::set<std::string> documents = {"dataFile1.zoz", "dataFile2.zoz", "dataFile3.zoz"};
 
     // A folder in the record's place cannot be read either, and needs no tracer: the launch buys more itself.
     {
@@ -175,7 +182,7 @@ TEST_F(ReadFaultTest, ARecordThatNeverReadsIsFinishedFromTheFilesBesideAndHoldsN
             game.kill();
         }
         EXPECT_EQ(launchAndLook(dir, service.address()), (Belongings{bought.candy - kPrice, bought.repairs + kKits}));
-        expectOnly(dir, documents);
+        expectOnly(dir, unawardedDocuments);
     }
 
     const Injection neverRead[] = {{{"read the record", "read", kRecord, 1}, "EIO", true},
@@ -188,11 +195,11 @@ TEST_F(ReadFaultTest, ARecordThatNeverReadsIsFinishedFromTheFilesBesideAndHoldsN
         EXPECT_THAT(run.trace, testing::HasSubstr("(INJECTED)"));
         EXPECT_EQ(shownBy(run.output), bought);
         // The launch's own saves, at its orderly end, reach the disk.
-        EXPECT_EQ(countOf(run.output, "jsonValueToJsonFile ZOZ Success"), documents.size()) << run.output;
+        EXPECT_EQ(countOf(run.output, "jsonValueToJsonFile ZOZ Success"), unawardedDocuments.size()) << run.output;
         EXPECT_EQ(countOf(run.output, "SAVE FAILED"), 0u);
         EXPECT_FALSE(fs::exists(dir + "/Nubbo/" + kRecord));
         EXPECT_EQ(launchAndLook(dir, service.address()), bought);
-        expectOnly(dir, documents);
+        expectOnly(dir, unawardedDocuments);
     }
 }
 
