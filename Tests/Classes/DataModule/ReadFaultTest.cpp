@@ -57,6 +57,20 @@ protected:
         EXPECT_EQ(names, documents);
     }
 
+    /// A faulty run that cannot read `file` even when it tries again stops with the message; one that can in the end
+    /// shows what the player has.
+    static void expectStoppedOrShown(const GameRun& run, bool stopped, const std::string& file,
+                                     const Belongings& things) {
+        EXPECT_THAT(run.trace, testing::HasSubstr("(INJECTED)"));
+        if (stopped) {
+            EXPECT_EQ(run.status, 1) << run.output;
+            EXPECT_THAT(run.output, testing::HasSubstr(kStopped + file + ")"));
+        } else {
+            EXPECT_EQ(run.status, 0) << run.output;
+            EXPECT_EQ(shownBy(run.output), things);
+        }
+    }
+
     /// A folder with a purchase's commit cut before its renames, and what the player has once it is finished.
     std::string cutPurchase(Belongings& bought) {
         Belongings before{};
@@ -107,14 +121,7 @@ TEST_F(ReadFaultTest, AReadThatFailsNeverStartsADocumentAfreshNorSetsItAside) {
                                         lasting ? "for good" : "once"));
                     const std::string dir = copyOf(player, "case");
                     const GameRun run = play(dir, service.address(), strace(dir, {{operation, error, lasting}}));
-                    EXPECT_THAT(run.trace, testing::HasSubstr("(INJECTED)"));
-                    if (lasting) {
-                        EXPECT_EQ(run.status, 1) << run.output;
-                        EXPECT_THAT(run.output, testing::HasSubstr(kStopped + std::string(file) + ")"));
-                    } else {
-                        EXPECT_EQ(run.status, 0) << run.output;
-                        EXPECT_EQ(shownBy(run.output), figures.things);
-                    }
+                    expectStoppedOrShown(run, lasting, file, figures.things);
                     EXPECT_EQ(figuresIn(dir, service.address()), figures);
                     expectOnly(dir, documents);
                 }
@@ -141,14 +148,7 @@ TEST_F(ReadFaultTest, AFileBesideThatCannotBeLookedAtIsNotTakenForAbsent) {
         const std::string dir = copyOf(cut, "case");
         const GameRun run =
             play(dir, kNoService, strace(dir, {{unreadableRecord, "EIO", true}, {besideUnseen, "EIO", lasting}}));
-        EXPECT_THAT(run.trace, testing::HasSubstr("(INJECTED)"));
-        if (lasting) {
-            EXPECT_EQ(run.status, 1) << run.output;
-            EXPECT_THAT(run.output, testing::HasSubstr(kStopped + std::string(kProgressFile) + ")"));
-        } else {
-            EXPECT_EQ(run.status, 0) << run.output;
-            EXPECT_EQ(shownBy(run.output), bought);
-        }
+        expectStoppedOrShown(run, lasting, kProgressFile, bought);
         for (int launch = 1; launch <= 2; ++launch) {
             SCOPED_TRACE(format("launch %d after it", launch));
             EXPECT_EQ(launchAndLook(dir, service.address()), bought);
