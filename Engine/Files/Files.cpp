@@ -14,6 +14,8 @@ namespace {
 
 /// How often a read that fails with an error other than an interruption is tried in all.
 constexpr int kReadTries = 3;
+/// A read never waits for a pipe's writer, nor makes a terminal its own: what is no plain file is refused once open.
+constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
 
 /// Empty for anything but a plain file.
 std::optional<std::size_t> getFileSize(const std::string& path) {
@@ -24,44 +26,80 @@ std::optional<std::size_t> getFileSize(const std::string& path) {
 
 using Outcome = FileRead::Outcome;
 
-/// One try, of as many bytes as the file has as it is opened.
+int openToRead(const std::string& path) {
+    int file = -1;
+    do {
+        file = open(path.c_str(), kReadFlags);
+    } while (file < 0 && errno == EINTR);
+    return file;
+}
+
+/// What an open file is, before a byte of it is read: a plain file that the game could have made, of this size, or not.
+struct Fitness {
+    Outcome outcome;
+    int error = 0;
+    std::size_t size = 0;
+};
+
+Fitness fitnessOf(int file) {
+    struct stat status {};
+    if (fstat(file, &status) != 0) {
+        // A size that this build cannot even count is far beyond any of the game's files.
+        if (errno == EOVERFLOW) return {Outcome::Unfit, EFBIG};
+        return {Outcome::Failed, errno};
+    }
+    if (!S_ISREG(status.st_mode)) return {Outcome::Unfit, S_ISDIR(status.st_mode) ? EISDIR : EINVAL};
+    if (status.st_size < 0 || static_cast<std::uint64_t>(status.st_size) > kLargestFile) return {Outcome::Unfit, EFBIG};
+    return {Outcome::Read, 0, static_cast<std::size_t>(status.st_size)};
+}
+
+/// Every byte of an open file, which must end where its size says. A size can be stale on a network's or a user
+/// space's file system, and a file can be cut or grow while it is read: either way the bytes are not the file's.
+template <class Content>
+Outcome readOpenFile(int file, Content& content, int& error) {
+    const Fitness fitness = fitnessOf(file);
+    if (fitness.outcome != Outcome::Read) {
+        error = fitness.error;
+        return fitness.outcome;
+    }
+    content.resize(fitness.size);
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t got = read(file, content.data() + done, content.size() - done);
+        if (got > 0) {
+            done += static_cast<std::size_t>(got);
+        } else if (got == 0) {
+            error = EIO;
+            return Outcome::Failed;
+        } else if (errno != EINTR) {
+            error = errno;
+            return Outcome::Failed;
+        }
+    }
+    char beyond = 0;
+    ssize_t more = 0;
+    do {
+        more = pread(file, &beyond, 1, static_cast<off_t>(done));
+    } while (more < 0 && errno == EINTR);
+    if (more == 0) return Outcome::Read;
+    error = more < 0 ? errno : EIO;
+    return Outcome::Failed;
+}
+
+/// One try.
 template <class Content>
 Outcome readOnce(const std::string& path, Content& content, int& error) {
     content.clear();
     error = 0;
-    int file = -1;
-    do {
-        file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (file < 0 && errno == EINTR);
+    const int file = openToRead(path);
     if (file < 0) {
         error = errno;
         return error == ENOENT ? Outcome::Absent : Outcome::Failed;
     }
-    struct stat status {};
-    if (fstat(file, &status) != 0) {
-        error = errno;
-    } else if (!S_ISREG(status.st_mode)) {
-        error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-    } else {
-        content.resize(static_cast<std::size_t>(status.st_size));
-        std::size_t done = 0;
-        while (done < content.size()) {
-            const ssize_t got = read(file, content.data() + done, content.size() - done);
-            if (got > 0) {
-                done += static_cast<std::size_t>(got);
-            } else if (got == 0) {
-                break;
-            } else if (errno != EINTR) {
-                error = errno;
-                break;
-            }
-        }
-        if (error == 0) content.resize(done);
-    }
+    const Outcome outcome = readOpenFile(file, content, error);
     close(file);
-    if (error == 0) return Outcome::Read;
-    content.clear();
-    return Outcome::Failed;
+    if (outcome != Outcome::Read) content.clear();
+    return outcome;
 }
 
 template <class Content>
@@ -111,10 +149,8 @@ std::optional<std::string> readTextFile(std::string_view path) {
     return text;
 }
 
-FilePieces::FilePieces(std::string_view path) : file_(open(fullPath(path).c_str(), O_RDONLY | O_CLOEXEC)) {
-    struct stat status {};
-    if (file_ >= 0 && fstat(file_, &status) == 0 && S_ISREG(status.st_mode))
-        size_ = static_cast<std::size_t>(status.st_size);
+FilePieces::FilePieces(std::string_view path) : file_(openToRead(fullPath(path))) {
+    if (file_ >= 0) size_ = fitnessOf(file_).size;
 }
 
 FilePieces::~FilePieces() {

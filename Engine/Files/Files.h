@@ -28,18 +28,27 @@ std::string siblingPath(std::string_view path, std::string_view name);
 /// False for a folder.
 bool fileExists(std::string_view path);
 
+/// No file that the game writes or ships comes near this: its largest, a skin's pack, is about 6 MiB. A larger one is
+/// refused before a byte of it is read, so that no size that a file claims can take the memory a read would need.
+inline constexpr std::uint64_t kLargestFile = 64 * 1024 * 1024;
+
 /// What a read of a whole file found. Only "no such file" is absence: a file that is there and cannot be read now,
-/// for want of a file handle, a bad block or a folder in its place, is a read that failed, which may work later.
+/// for want of a file handle, a bad block, or bytes that did not all come, is a read that failed, which may work
+/// later. What is certainly no file of the game's, since it is no plain file (a folder, a pipe, a device) or is larger
+/// than `kLargestFile`, is unfit, and is never read.
 struct FileRead {
-    enum class Outcome { Read, Absent, Failed };
+    enum class Outcome { Read, Absent, Failed, Unfit };
     Outcome outcome = Outcome::Absent;
     std::string bytes;
-    /// The error of the last try, when it failed.
+    /// The error of the last try, when it failed or found the file unfit: EFBIG for one that is too large, EISDIR for
+    /// a folder, EINVAL for anything else that is no plain file, and EIO for a read that ended before the file did.
     int error = 0;
 };
-/// A read that fails is tried again: always after an interruption, and a few times after any other error.
+/// Reads every byte that the file holds, or fails: a read that ends before the file's size, or finds more after it, is
+/// not whole. It never waits on anything but a plain file. A read that fails is tried again: always after an
+/// interruption, and a few times after any other error.
 FileRead readWholeFile(std::string_view path);
-/// Empty when the file is absent or cannot be read.
+/// Empty when the file is absent, unfit or cannot be read.
 std::optional<Bytes> readFile(std::string_view path);
 std::optional<std::string> readTextFile(std::string_view path);
 
@@ -51,7 +60,7 @@ public:
     FilePieces& operator=(const FilePieces&) = delete;
     ~FilePieces();
 
-    /// Zero for a file that cannot be opened.
+    /// Zero for a file that cannot be opened, or that is unfit.
     std::size_t size() const { return size_; }
     /// Empty when those bytes are not all in the file, or cannot be read.
     std::optional<std::string> read(std::size_t at, std::size_t count) const;

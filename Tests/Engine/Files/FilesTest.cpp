@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "Core/BackgroundWork.h"
 #include "Engine/ContentTest.h"
 #include "Files/Files.h"
@@ -26,9 +30,16 @@ TEST_F(FilesTest, ReadsFromThePackageOrAnAbsolutePathButNeverAFolder) {
 }
 
 // Only "no such file" is absence: a caller may start afresh in place of an absent file, never of one it failed to read.
-TEST_F(FilesTest, AWholeReadTellsAnAbsentFileFromOneThatCannotBeRead) {
+// What is no file of the game's is never read, and a pipe without a writer does not hold the read up.
+TEST_F(FilesTest, AWholeReadTellsAnAbsentFileFromOneThatCannotBeReadOrIsNoneOfTheGames) {
     using Outcome = FileRead::Outcome;
     write("file", "text");
+    write("largest", "");
+    std::filesystem::resize_file(package / "largest", kLargestFile);
+    write("too large", "");
+    std::filesystem::resize_file(package / "too large", kLargestFile + 1);
+    ASSERT_EQ(mkfifo((package / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", package / "device");
     const struct {
         std::string path;
         Outcome outcome;
@@ -37,8 +48,11 @@ TEST_F(FilesTest, AWholeReadTellsAnAbsentFileFromOneThatCannotBeRead) {
         {"file", Outcome::Read, 0},
         {"absent", Outcome::Absent, ENOENT},
         {"absent/file", Outcome::Absent, ENOENT},
-        {package.path(), Outcome::Failed, EISDIR},
         {"file/inside", Outcome::Failed, ENOTDIR},
+        {package.path(), Outcome::Unfit, EISDIR},
+        {"pipe", Outcome::Unfit, EINVAL},
+        {"device", Outcome::Unfit, EINVAL},
+        {"too large", Outcome::Unfit, EFBIG},
     };
     for (const auto& [path, outcome, error] : cases) {
         SCOPED_TRACE(path);
@@ -46,7 +60,11 @@ TEST_F(FilesTest, AWholeReadTellsAnAbsentFileFromOneThatCannotBeRead) {
         EXPECT_EQ(read.outcome, outcome);
         EXPECT_EQ(read.error, error);
         EXPECT_EQ(read.bytes, outcome == Outcome::Read ? "text" : "");
+        EXPECT_EQ(FilePieces(path).size(), outcome == Outcome::Read ? 4u : 0u);
     }
+    const FileRead largest = readWholeFile("largest");
+    EXPECT_EQ(largest.outcome, Outcome::Read);
+    EXPECT_EQ(largest.bytes.size(), kLargestFile);
 }
 
 TEST_F(FilesTest, PiecesOfAFileComeOnlyFromWithinIt) {
