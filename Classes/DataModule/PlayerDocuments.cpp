@@ -10,10 +10,14 @@
 
 namespace nubbo {
 
-void settlePlayerDocuments() {
+std::vector<std::string> playerArchives() {
     std::vector<std::string> archives;
     for (const DocumentPlace& place : kPlayerDocuments) archives.emplace_back(place.archive);
-    ZoFileIO::settleArchives(kDataDir, archives);
+    return archives;
+}
+
+void settlePlayerDocuments() {
+    ZoFileIO::settleArchives(kDataDir, playerArchives());
 }
 
 void bindPlayerDocumentsSavedBeforeTheID(const std::string& id) {
@@ -29,8 +33,11 @@ void bindPlayerDocumentsSavedBeforeTheID(const std::string& id) {
         // Its document reads it under no id as well, and its next save binds it.
         if (file.outcome == engine::FileRead::Outcome::Failed) Logger::log("cannot read it to bind it", archive);
         if (file.outcome != engine::FileRead::Outcome::Read) continue;
-        if (ZoFileUtils::getFileDataFromBytes(path, file.bytes, entry, id)) continue;
-        if (!ZoFileUtils::getFileDataFromBytes(path, file.bytes, entry, std::string(archive::kPublicKey))) continue;
+        // Only a look: a document that reads under neither key tells so when it is loaded.
+        using enum ZoFileUtils::Failures;
+        if (ZoFileUtils::getFileDataFromBytes(path, file.bytes, entry, id, Quiet)) continue;
+        if (!ZoFileUtils::getFileDataFromBytes(path, file.bytes, entry, std::string(archive::kPublicKey), Quiet))
+            continue;
         const bool bound = ZoFileUtils::saveAsPrivateZOZ(path, std::move(file.bytes), id);
         Logger::log(bound ? "bound to the id" : "cannot bind to the id", archive);
     }

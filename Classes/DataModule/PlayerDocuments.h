@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "DataModule/Archive/PackFiles.h"
 
@@ -26,6 +27,9 @@ inline constexpr DocumentPlace kPlayerDocuments[] = {
 constexpr const DocumentPlace& placeOf(PlayerDocument document) {
     return kPlayerDocuments[static_cast<int>(document)];
 }
+
+/// Their archives, every one that a commit of the player's folder may write.
+std::vector<std::string> playerArchives();
 
 /// Finishes a commit of the documents that a kill cut short, or takes away what one left before it was decided. Runs
 /// first at every launch, since what it finds may be half of a commit.

@@ -121,10 +121,10 @@ bool ZoWrapper::holdSaves(std::initializer_list<ZoWrapper*> documents) {
 }
 
 bool ZoWrapper::writeDocument(Json::Value& document) {
-    // What it holds is not the player's, who has a file that could not be read.
+    // What it holds is not the player's, who has a file that could not be read: the save fails as one that was tried.
     if (readFailed_) {
         document = Json::Value();
-        return false;
+        return ZoFileIO::logArchiveWrites(directory_, 1, false);
     }
     const auto held = std::ranges::find_if(heldSaves(), madeBy(this));
     if (held != heldSaves().end()) {
@@ -151,7 +151,7 @@ bool ZoWrapper::commitHeldSaves() {
     const std::string& directory = held.front().document->directory_;
     // A save that cannot even begin has failed like one that was tried, archive by archive.
     const auto notBegun = [&directory, &held] { return ZoFileIO::logArchiveWrites(directory, held.size(), false); };
-    if (!ZoFileIO::finishPendingCommit(directory)) return notBegun();
+    if (!ZoFileIO::finishPendingCommit(directory, playerArchives())) return notBegun();
     std::vector<ZoFileIO::ArchiveDocument> documents;
     for (const auto& [document, content] : held) {
         // The file may be a whole game's progress that only lacks its key.
@@ -163,7 +163,7 @@ bool ZoWrapper::commitHeldSaves() {
         }
         documents.push_back({document->archive_, document->entry_, content});
     }
-    if (!ZoFileIO::jsonValuesToArchives(directory, documents)) return false;
+    if (!ZoFileIO::jsonValuesToArchives(directory, documents, playerArchives())) return false;
     held.clear();
     return true;
 }

@@ -82,6 +82,13 @@ std::optional<std::string> readEntry(std::string_view file, const Directory& dir
     return std::nullopt;
 }
 
+bool isWhole(std::string_view file, std::string_view key) {
+    const Directory directory = readHeadersFromZOZ(file, key);
+    return !directory.headers.empty() && std::ranges::all_of(directory.headers, [&](const ZipHeader& header) {
+        return readEntry(file, directory, header).has_value();
+    });
+}
+
 std::optional<std::string> write(std::span<const Entry> entries, std::string_view filler, std::string_view key) {
     const std::size_t trashSize = filler.size() / 2;
     if (entries.empty() || entries.size() > kMaxEntries) return std::nullopt;

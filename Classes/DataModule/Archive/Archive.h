@@ -19,6 +19,9 @@ std::string md5(std::string_view text);
 /// Empty when the entry does not inflate to at most its claimed size, or does not match its digest.
 std::optional<std::string> readEntry(std::string_view file, const Directory& directory, const ZipHeader& header);
 
+/// Whether the archive's headers read under the key, and every entry that they name reads.
+bool isWhole(std::string_view file, std::string_view key);
+
 /// The first half of `filler` goes before the entries and the second after the headers.
 /// Empty when the entries or the filler are beyond the format's limits, or the filler is too short to mask with.
 std::optional<std::string> write(std::span<const Entry> entries, std::string_view filler, std::string_view key);

@@ -5,12 +5,15 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "Core/Format.h"
+#include "Core/Report.h"
 #include "Files/Files.h"
 
 namespace nubbo {
@@ -50,8 +53,10 @@ bool writeAll(int file, std::string_view bytes) {
     return true;
 }
 
+/// Writes a new file beside a place, in the place of whatever stood there.
 bool writeFile(const std::string& path, std::string_view bytes) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+    if (!takeAway(path)) return false;
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
     if (file < 0) return false;
     const bool written = writeAll(file, bytes);
     return close(file) == 0 && written;
@@ -143,23 +148,36 @@ Record readRecord(const std::string& record) {
     return found;
 }
 
-/// A folder in the record's place is taken away too, if it is empty, and else moved aside: nothing can be in it that
-/// the game needs, and it would hold every save back for good.
-bool removeRecord(const std::string& record) {
-    if (unlink(record.c_str()) == 0 || errno == ENOENT) return true;
-    if (errno != EISDIR && errno != EPERM) return false;
-    return rmdir(record.c_str()) == 0 || setFileAside(record);
+/// Where a commit's files beside their places come from: the files that its record names, which it wrote itself and
+/// synced before the record was put in place, or whatever the launch finds beside the places, when the record could
+/// not tell.
+enum class Besides { Named, Found };
+
+/// Puts a file beside its place in the place. One that was only found there goes in only if it is whole: one that is
+/// not, such as a stray that a removal failed to take away, is taken away, and the file in the place kept. A file that
+/// is no longer beside its place was put there before.
+bool finishFile(const CommitFolder& folder, const std::string& path, Besides besides) {
+    const std::string beside = besideOf(path);
+    if (besides == Besides::Found) {
+        switch (folder.wholenessOf(beside)) {
+            case Wholeness::Whole: break;
+            case Wholeness::Broken: return takeAway(beside);
+            case Wholeness::Unknown: return false;
+        }
+    }
+    return std::rename(beside.c_str(), path.c_str()) == 0 || errno == ENOENT;
 }
 
 /// Carries out what is left of a commit whose record is in place: the renames that were not done yet, and then the
-/// removal of the record. A file that is no longer beside its place was put there before.
-bool finishCommit(const std::string& record, const std::vector<std::string>& paths) {
+/// removal of the record. A folder in the record's place is taken away too: nothing can be in it that the game needs,
+/// and it would hold every save back for good.
+bool finishCommit(const CommitFolder& folder, const std::vector<std::string>& paths, Besides besides) {
     for (const std::string& path : paths) {
-        if (std::rename(besideOf(path).c_str(), path.c_str()) != 0 && errno != ENOENT) return false;
+        if (!finishFile(folder, path, besides)) return false;
     }
     // The record may go only once every rename is on the disk.
-    const std::string folder = folderOf(record);
-    return sync(folder) && removeRecord(record) && sync(folder);
+    const std::string folderPath = folderOf(folder.record);
+    return sync(folderPath) && takeAway(folder.record) && sync(folderPath);
 }
 
 /// The files of `paths` that are beside their places; none when that cannot be told of every one.
@@ -177,6 +195,27 @@ void removeBesides(const std::vector<FileReplacement>& files) {
     for (const FileReplacement& file : files) unlink(besideOf(file.path).c_str());
 }
 
+/// Every place beside which a commit of the folder may leave a file, the record's own among them.
+std::vector<std::string> besidesOf(const CommitFolder& folder, const std::vector<FileReplacement>& files) {
+    std::vector<std::string> besides = {besideOf(folder.record)};
+    for (const std::string& path : folder.paths) besides.push_back(besideOf(path));
+    for (const FileReplacement& file : files) {
+        if (std::ranges::find(folder.paths, file.path) == folder.paths.end()) besides.push_back(besideOf(file.path));
+    }
+    return besides;
+}
+
+/// Takes away everything that stands beside the folder's places; true when nothing does any more.
+bool clearBesides(const std::vector<std::string>& besides) {
+    bool cleared = true;
+    for (const std::string& beside : besides) {
+        if (takeAway(beside)) continue;
+        engine::log("error --- cannot take away " + beside + ": " + std::strerror(errno));
+        cleared = false;
+    }
+    return cleared;
+}
+
 }  // namespace
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes) {
@@ -190,10 +229,13 @@ bool replaceFile(const std::string& finished, const std::string& path) {
     return sync(finished) && std::rename(finished.c_str(), path.c_str()) == 0 && sync(folderOf(path));
 }
 
-bool replaceFilesTogether(const std::string& record, const std::vector<FileReplacement>& files) {
-    // The files beside their places must be this commit's before a record may name them.
-    if (!finishPendingCommit(record)) return false;
+bool replaceFilesTogether(const CommitFolder& folder, const std::vector<FileReplacement>& files) {
+    // The files beside their places must be this commit's before a record may name them: a stray that a removal failed
+    // to take away would be put in a place by a launch that finishes the commit from the files beside.
+    if (!finishPendingCommit(folder)) return false;
     if (files.size() == 1) return writeFileAtomically(files.front().path, files.front().bytes);
+    if (!clearBesides(besidesOf(folder, files))) return false;
+    const std::string& record = folder.record;
 
     for (const FileReplacement& file : files) {
         if (writeFile(besideOf(file.path), file.bytes) && sync(besideOf(file.path))) continue;
@@ -208,7 +250,7 @@ bool replaceFilesTogether(const std::string& record, const std::vector<FileRepla
     }
     std::vector<std::string> paths;
     for (const FileReplacement& file : files) paths.push_back(file.path);
-    return finishCommit(record, paths);
+    return finishCommit(folder, paths, Besides::Named);
 }
 
 bool isCommitPending(const std::string& record) {
@@ -228,24 +270,25 @@ std::optional<std::string> committedPathOf(const std::string& record, const std:
     return std::nullopt;
 }
 
-bool finishPendingCommit(const std::string& record) {
-    const Record found = readRecord(record);
+bool finishPendingCommit(const CommitFolder& folder) {
+    const Record found = readRecord(folder.record);
     switch (found.state) {
         case Record::State::Absent: return true;
-        case Record::State::Whole: return finishCommit(record, found.paths);
+        case Record::State::Whole: return finishCommit(folder, found.paths, Besides::Named);
         case Record::State::Unreadable:
         case Record::State::Damaged: return false;
     }
     return false;
 }
 
-Settlement settleReplacement(const std::string& record, const std::vector<std::string>& paths) {
+Settlement settleReplacement(const CommitFolder& folder) {
+    const std::string& record = folder.record;
     Settlement settled = Settlement::Clean;
     const Record found = readRecord(record);
     switch (found.state) {
         case Record::State::Absent: break;
         case Record::State::Whole:
-            if (!finishCommit(record, found.paths)) return Settlement::Pending;
+            if (!finishCommit(folder, found.paths, Besides::Named)) return Settlement::Pending;
             settled = Settlement::Finished;
             break;
         // A record that is there decided its commit, whether it can be read or not, and a kill cannot have damaged
@@ -254,15 +297,21 @@ Settlement settleReplacement(const std::string& record, const std::vector<std::s
         case Record::State::Unreadable:
         case Record::State::Damaged: {
             if (presenceOf(record) != Presence::Present) return Settlement::Pending;
-            const auto besides = pathsWithFilesBeside(paths);
-            if (!besides || !finishCommit(record, *besides)) return Settlement::Pending;
+            const auto besides = pathsWithFilesBeside(folder.paths);
+            if (!besides || !finishCommit(folder, *besides, Besides::Found)) return Settlement::Pending;
             settled = Settlement::FinishedFromTheFilesBeside;
             break;
         }
     }
-    unlink(besideOf(record).c_str());
-    for (const std::string& path : paths) unlink(besideOf(path).c_str());
+    // A commit that finds something left here that it cannot take away fails, and so tries again at the next save.
+    clearBesides(besidesOf(folder, {}));
     return settled;
+}
+
+bool takeAway(const std::string& path) {
+    if (unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    if (errno != EISDIR && errno != EPERM) return false;
+    return rmdir(path.c_str()) == 0 || setFileAside(path);
 }
 
 bool setFileAside(const std::string& path) {
@@ -272,7 +321,9 @@ bool setFileAside(const std::string& path) {
     Presence taken = presenceOf(aside);
     for (int number = 2; taken == Presence::Present; ++number)
         taken = presenceOf(aside = stem + std::to_string(number));
-    return taken == Presence::Absent && std::rename(path.c_str(), aside.c_str()) == 0;
+    if (taken != Presence::Absent || std::rename(path.c_str(), aside.c_str()) != 0) return false;
+    engine::log("set " + path + " aside, whole, as " + nameOf(aside));
+    return true;
 }
 
 }  // namespace nubbo

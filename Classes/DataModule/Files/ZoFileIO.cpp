@@ -8,6 +8,7 @@
 #include "App/Logger.h"
 #include "Core/Platform.h"
 #include "Core/Report.h"
+#include "DataModule/Archive/Archive.h"
 #include "DataModule/Archive/ZipHeader.h"
 #include "DataModule/Files/AtomicFile.h"
 #include "DataModule/Files/ZoFileUtils.h"
@@ -31,6 +32,21 @@ bool parseInto(Json::Value& value, std::string_view text) {
     }
     value = std::move(*parsed);
     return true;
+}
+
+/// A commit's file beside an archive's place is whole when every entry reads, under the install's key or under none,
+/// as a first run writes before the install has its id.
+Wholeness wholenessOfArchive(const std::string& path) {
+    const engine::FileRead file = engine::readWholeFile(path);
+    switch (file.outcome) {
+        case engine::FileRead::Outcome::Read: break;
+        case engine::FileRead::Outcome::Unfit: return Wholeness::Broken;
+        case engine::FileRead::Outcome::Absent:
+        case engine::FileRead::Outcome::Failed: return Wholeness::Unknown;
+    }
+    const bool whole =
+        archive::isWhole(file.bytes, ZoFileUtils::getPrivateKey()) || archive::isWhole(file.bytes, archive::kPublicKey);
+    return whole ? Wholeness::Whole : Wholeness::Broken;
 }
 
 }  // namespace
@@ -110,30 +126,33 @@ bool ZoFileIO::jsonValueFromJsonFile(const std::string& dir, const std::string& 
 ReadOutcome ZoFileIO::readJsonValueFromArchive(const std::string& dir, const std::string& archive,
                                                const std::string& entry, Json::Value& value, bool orUnderNoKey) {
     value = Json::Value();
-    const auto failed = [&dir](ReadOutcome outcome) {
+    const auto unread = [&dir](ReadOutcome outcome, const std::string& why) {
+        if (!why.empty()) engine::log("error --- ZoFileIO: " + why);
+        Logger::log("jsonValueFromJsonFile 1 ZOZ Failed");
         setVersionOfPatchset(dir, kNoVersion);
         return outcome;
     };
     const std::optional<std::string> path = getCommittedFilePath(dir, archive);
-    if (!path) {
-        engine::log("error --- ZoFileIO: cannot tell where " + dir + "/" + archive + " is now");
-        return failed(ReadOutcome::Failed);
-    }
+    if (!path) return unread(ReadOutcome::Failed, "cannot tell where " + dir + "/" + archive + " is now");
     const engine::FileRead file = engine::readWholeFile(*path);
-    if (file.outcome == engine::FileRead::Outcome::Absent) return ReadOutcome::Absent;
-    if (file.outcome == engine::FileRead::Outcome::Failed) {
-        engine::log("error --- ZoFileIO: cannot read " + *path + " now: " + std::strerror(file.error));
-        return failed(ReadOutcome::Failed);
+    switch (file.outcome) {
+        case engine::FileRead::Outcome::Absent: return ReadOutcome::Absent;
+        case engine::FileRead::Outcome::Failed:
+            return unread(ReadOutcome::Failed, "cannot read " + *path + " now: " + std::strerror(file.error));
+        // The game writes only plain files of its own sizes here: anything else holds nothing of the player's.
+        case engine::FileRead::Outcome::Unfit:
+            return unread(ReadOutcome::Damaged, *path + " is none of the game's files: " + std::strerror(file.error));
+        case engine::FileRead::Outcome::Read: break;
     }
     auto content = ZoFileUtils::getFileDataFromBytes(*path, file.bytes, entry, ZoFileUtils::getPrivateKey());
+    // Only a file that fails under the key is tried under none, and that try is a guess that tells nothing of its own.
     if (!content && orUnderNoKey && ZoFileUtils::getPrivateKey() != archive::kPublicKey) {
-        content = ZoFileUtils::getFileDataFromBytes(*path, file.bytes, entry, std::string(archive::kPublicKey));
+        content = ZoFileUtils::getFileDataFromBytes(*path, file.bytes, entry, std::string(archive::kPublicKey),
+                                                    ZoFileUtils::Failures::Quiet);
         if (content) Logger::log("read as saved before the id", archive);
     }
-    if (!content) {
-        Logger::log("jsonValueFromJsonFile 1 ZOZ Failed");
-        return failed(ReadOutcome::Damaged);
-    }
+    // The archive's own reader has told why.
+    if (!content) return unread(ReadOutcome::Damaged, "");
     if (content->empty()) {
         Logger::log("jsonValueFromJsonFile 2 ZOZ Failed");
         return ReadOutcome::Damaged;
@@ -143,12 +162,13 @@ ReadOutcome ZoFileIO::readJsonValueFromArchive(const std::string& dir, const std
 
 bool ZoFileIO::jsonValueToJsonFile(const std::string& dir, const std::string& archive, const std::string& entry,
                                    Json::Value& value) {
-    const bool written = jsonValuesToArchives(dir, {{archive, entry, value}});
+    const bool written = jsonValuesToArchives(dir, {{archive, entry, value}}, {archive});
     value = Json::Value();
     return written;
 }
 
-bool ZoFileIO::jsonValuesToArchives(const std::string& dir, const std::vector<ArchiveDocument>& documents) {
+bool ZoFileIO::jsonValuesToArchives(const std::string& dir, const std::vector<ArchiveDocument>& documents,
+                                    const std::vector<std::string>& archives) {
     const auto reported = [&dir, count = documents.size()](bool written) {
         return logArchiveWrites(dir, count, written);
     };
@@ -160,7 +180,7 @@ bool ZoFileIO::jsonValuesToArchives(const std::string& dir, const std::vector<Ar
         if (!bytes) return reported(false);
         files.push_back({getFullFilePath(dir, archive, true), std::move(*bytes)});
     }
-    return reported(replaceFilesTogether(getFullFilePath(dir, kCommitRecord, true), files));
+    return reported(replaceFilesTogether(commitFolderOf(dir, archives), files));
 }
 
 bool ZoFileIO::logArchiveWrites(const std::string& dir, std::size_t count, bool written) {
@@ -179,14 +199,18 @@ bool ZoFileIO::isCommitPending(const std::string& dir) {
     return nubbo::isCommitPending(getFullFilePath(dir, kCommitRecord, true));
 }
 
-bool ZoFileIO::finishPendingCommit(const std::string& dir) {
-    return nubbo::finishPendingCommit(getFullFilePath(dir, kCommitRecord, true));
+bool ZoFileIO::finishPendingCommit(const std::string& dir, const std::vector<std::string>& archives) {
+    return nubbo::finishPendingCommit(commitFolderOf(dir, archives));
+}
+
+CommitFolder ZoFileIO::commitFolderOf(const std::string& dir, const std::vector<std::string>& archives) {
+    CommitFolder folder{getFullFilePath(dir, kCommitRecord, true), {}, wholenessOfArchive};
+    for (const std::string& archive : archives) folder.paths.push_back(getFullFilePath(dir, archive, true));
+    return folder;
 }
 
 void ZoFileIO::settleArchives(const std::string& dir, const std::vector<std::string>& archives) {
-    std::vector<std::string> paths;
-    for (const std::string& archive : archives) paths.push_back(getFullFilePath(dir, archive, true));
-    switch (settleReplacement(getFullFilePath(dir, kCommitRecord, true), paths)) {
+    switch (settleReplacement(commitFolderOf(dir, archives))) {
         case Settlement::Clean: return;
         case Settlement::Finished: return Logger::log("commit finished", dir);
         case Settlement::FinishedFromTheFilesBeside:

@@ -8,6 +8,7 @@
 
 #include "Core/Ref.h"
 #include "DataModule/Archive/PackFiles.h"
+#include "DataModule/Files/AtomicFile.h"
 #include "Graphics/GraphicsTypes.h"
 
 namespace engine {
@@ -48,8 +49,10 @@ public:
     static bool jsonValueFromJsonFile(const std::string& dir, const std::string& archive, const std::string& entry,
                                       Json::Value& value);
     /// The same, telling why there is no value. A file that cannot be read now, or whose place cannot be told while
-    /// a commit's file is beside it, is a read that failed. With `orUnderNoKey`, an archive that does not open under
-    /// the install's key is read under none, as a first run saved it before the install had its id.
+    /// a commit's file is beside it, is a read that failed. Anything in its place that the game never writes there,
+    /// such as a folder, a pipe or a file larger than any of its own, is damaged, and is never read. With
+    /// `orUnderNoKey`, an archive that does not open under the install's key is read under none, as a first run saved
+    /// it before the install had its id.
     static ReadOutcome readJsonValueFromArchive(const std::string& dir, const std::string& archive,
                                                 const std::string& entry, Json::Value& value, bool orUnderNoKey);
     static bool jsonValueToJsonFile(const std::string& dir, const std::string& archive, const std::string& entry,
@@ -62,13 +65,16 @@ public:
         const Json::Value& value;
     };
     /// Writes each as its archive in dir, all as one commit: after a kill at any moment, and once `settleArchives`
-    /// has run, the folder holds all of the new archives or all of the old. The values stay as they are.
-    static bool jsonValuesToArchives(const std::string& dir, const std::vector<ArchiveDocument>& documents);
+    /// has run, the folder holds all of the new archives or all of the old. `archives` are all those that dir's
+    /// commits write, among them these. The values stay as they are.
+    static bool jsonValuesToArchives(const std::string& dir, const std::vector<ArchiveDocument>& documents,
+                                     const std::vector<std::string>& archives);
     /// What a write of `count` archives in dir logs, and gives: for each, its folder, and then whether it was written,
     /// as an archive written alone logs. A write that is held back before it begins has failed as well.
     static bool logArchiveWrites(const std::string& dir, std::size_t count, bool written);
     /// For a launch, before anything reads these archives of dir: finishes a commit that a kill cut short once it was
-    /// decided, and takes away what one left before. `archives` are all those that dir's commits write.
+    /// decided, and takes away what stands beside them otherwise, a folder too. `archives` are all those that dir's
+    /// commits write. A commit puts in place only what reads whole as an archive.
     static void settleArchives(const std::string& dir, const std::vector<std::string>& archives);
     /// While a commit in dir is decided and not yet finished, its new files wait beside their places, and are what
     /// the archive reader reads. So the documents are never read half old and half new. Empty when the place cannot
@@ -76,7 +82,7 @@ public:
     static std::optional<std::string> getCommittedFilePath(const std::string& dir, const std::string& file);
     static bool isCommitPending(const std::string& dir);
     /// True when no commit in dir is left to finish.
-    static bool finishPendingCommit(const std::string& dir);
+    static bool finishPendingCommit(const std::string& dir, const std::vector<std::string>& archives);
 
     static bool isPatchsetCompleteExist(const std::string& name);
     static int getVersionFromPatchset(const std::string& name);
@@ -104,6 +110,7 @@ public:
     static std::string getPatchsetArchivePath(const std::string& patchset);
 
 private:
+    static CommitFolder commitFolderOf(const std::string& dir, const std::vector<std::string>& archives);
     /// `createDirectory` without its log line.
     static void makeDirectory(const std::string& dir);
 

@@ -85,24 +85,26 @@ std::optional<std::string> ZoFileUtils::getFileDataFromZOZ(const std::string& ar
 }
 
 std::optional<std::string> ZoFileUtils::getFileDataFromBytes(const std::string& archivePath, std::string_view file,
-                                                             std::string_view entryName,
-                                                             const std::string& privateKey) {
-    return readEntry(archivePath, file, entryName, true, privateKey);
+                                                             std::string_view entryName, const std::string& privateKey,
+                                                             Failures failures) {
+    return readEntry(archivePath, file, entryName, true, privateKey, failures);
 }
 
 std::optional<std::string> ZoFileUtils::readEntry(const std::string& archivePath, std::string_view file,
                                                   std::string_view entryName, bool privateArchive,
-                                                  const std::string& key) {
-    const archive::Directory directory = readDirectory(archivePath, file, privateArchive, key);
+                                                  const std::string& key, Failures failures) {
+    const bool logged = failures == Failures::Logged;
+    const archive::Directory directory =
+        logged ? readDirectory(archivePath, file, privateArchive, key) : archive::readHeadersFromZOZ(file, key);
     if (directory.headers.empty()) {
-        logError("getFileDataFromZOZ(public) / invalid header size 0");
+        if (logged) logError("getFileDataFromZOZ(public) / invalid header size 0");
         return std::nullopt;
     }
     const archive::ZipHeader* header = directory.find(entryName);
     if (!header) return std::nullopt;
 
     auto content = archive::readEntry(file, directory, *header);
-    if (!content) logError("getFileDataFromZOZ(public)->readEntry / result is NULL");
+    if (!content && logged) logError("getFileDataFromZOZ(public)->readEntry / result is NULL");
     return content;
 }
 

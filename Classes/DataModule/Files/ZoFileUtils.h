@@ -9,6 +9,9 @@ namespace nubbo {
 /// Keyed archives as files. Paths are full paths. The format itself is in Archive/.
 class ZoFileUtils {
 public:
+    /// Whether a read that fails writes its error lines: a mere guess at a key, which may well fail, writes none.
+    enum class Failures { Logged, Quiet };
+
     /// The key of this install's archives: its unique id. Until one is set, the host's setting "archiveKey".
     static std::string getPrivateKey();
     static void setPrivateKey(std::string key);
@@ -23,7 +26,8 @@ public:
                                                          const std::string& privateKey);
     /// The same from the bytes of a private archive, read before; the path only names it in the log.
     static std::optional<std::string> getFileDataFromBytes(const std::string& archivePath, std::string_view file,
-                                                           std::string_view entryName, const std::string& privateKey);
+                                                           std::string_view entryName, const std::string& privateKey,
+                                                           Failures failures = Failures::Logged);
 
     /// Replaces the file with a private archive of one entry. The text is emptied once it has been compressed.
     /// Seeds the C random generator with the time.
@@ -40,8 +44,8 @@ public:
 
 private:
     static std::optional<std::string> readEntry(const std::string& archivePath, std::string_view file,
-                                                std::string_view entryName, bool privateArchive,
-                                                const std::string& key);
+                                                std::string_view entryName, bool privateArchive, const std::string& key,
+                                                Failures failures = Failures::Logged);
 
     static std::optional<std::string> zoFilePrivateKey;
 };

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "Classes/BlockedFile.h"
 #include "Classes/DataModule/DataTest.h"
 #include "DataModule/Archive/PackFiles.h"
 #include "Network/ZoNetworkManager.h"
@@ -85,9 +86,9 @@ TEST_F(Buying, ACoinPurchaseThatIsNotSentSaysWhyAndLeavesNothingToDeliver) {
         relaunch();
         // A chapter that the service may have sold: its answers are not a purchase's.
         if (olderSpend) inventory().getPendingSpend() = CoinSpend{CoinSpend::Kind::ChapterUnlock, 2, 1000, "older"};
-        // Stands where the inventory's save writes first.
-        const std::string blocker = pathOf(kInventoryArchive) + "tmp";
-        if (blockInventory) std::filesystem::create_directory(blocker);
+        // Where the inventory's save writes first.
+        std::optional<BlockedFile> blocker;
+        if (blockInventory) blocker.emplace(pathOf(kInventoryArchive) + "tmp");
 
         EXPECT_EQ(buy(shop().getCoinItem(601)), result);
         EXPECT_TRUE(ZoNetworkManager::get()->isIdle()) << "nothing was sent";
@@ -95,7 +96,7 @@ TEST_F(Buying, ACoinPurchaseThatIsNotSentSaysWhyAndLeavesNothingToDeliver) {
         // Such as the answer to a purchase of an earlier run that is sent again: it pays for that one only.
         answer(E_EVENT_COIN_SUCCESS);
         EXPECT_EQ(progress().getTotalCandyCount(), 0);
-        std::filesystem::remove(blocker);
+        blocker.reset();
     }
 }
 

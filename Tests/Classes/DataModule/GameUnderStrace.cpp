@@ -103,7 +103,9 @@ std::vector<std::string> GameUnderStrace::strace(const std::string& dir, const s
                                         scratch / "trace"};
     std::string calls;
     for (const auto& [operation, error, lasting] : injections) {
-        const std::string effect = error.empty() ? "signal=SIGKILL" : "error=" + error;
+        const std::string effect = error.empty()         ? "signal=SIGKILL"
+                                   : error == kEndsShort ? "retval=0"
+                                                         : "error=" + error;
         calls += std::string(calls.empty() ? "" : ",") + operation.call;
         command.insert(
             command.end(),
@@ -115,7 +117,8 @@ std::vector<std::string> GameUnderStrace::strace(const std::string& dir, const s
 }
 
 std::string GameUnderStrace::cutPurchaseShort(const std::string& name, const std::string& stuck,
-                                              const std::string& service, Belongings& before) {
+                                              const std::string& service, Belongings& before,
+                                              const std::function<void(const std::string& dir)>& beforeThePurchase) {
     const std::string dir = folder(name);
     writeWholeFile(dir + "/unique-id", kStracedId);
     const std::string place = dir + "/Nubbo/" + stuck;
@@ -128,6 +131,7 @@ std::string GameUnderStrace::cutPurchaseShort(const std::string& name, const std
         before = belongings();
         fs::rename(place, place + ".kept");
         fs::create_directories(place + "/in the way");
+        if (beforeThePurchase) beforeThePurchase(dir);
         ZoDataManager::get()->getInventoryWrapper()->increaseRepairCount(kKits);
         EXPECT_TRUE(ZoDataManager::get()->getChapterWrapper()->useCandy(kPrice));
         EXPECT_FALSE(ZoWrapper::saveTogether(

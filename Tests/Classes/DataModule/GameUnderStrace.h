@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,8 +33,12 @@ struct Operation {
 
 enum class Fault { Error, Kill };
 
-/// What strace does at an operation: it fails with `error`, or kills the game where `error` is empty; at the nth call
-/// alone, or at every call from the nth on when the fault is `lasting`.
+/// In the place of an error: a read that gives no bytes, as though the file ended there.
+inline constexpr char kEndsShort[] = "ends short";
+
+/// What strace does at an operation: it fails with `error`, ends a read short where `error` is `kEndsShort`, or kills
+/// the game where `error` is empty; at the nth call alone, or at every call from the nth on when the fault is
+/// `lasting`.
 struct Injection {
     Injection(Operation operation, Fault fault)
         : operation(std::move(operation)), error(fault == Fault::Error ? "EIO" : "") {}
@@ -99,8 +104,10 @@ protected:
 
     /// A folder with a purchase's commit that a kill cut short once its record was in place: a folder in the place
     /// of `stuck` stopped its renames there. The commit renames the inventory first. `before` is what the player had.
+    /// `beforeThePurchase`, when given, runs in the game just before it buys.
     std::string cutPurchaseShort(const std::string& name, const std::string& stuck, const std::string& service,
-                                 Belongings& before);
+                                 Belongings& before,
+                                 const std::function<void(const std::string& dir)>& beforeThePurchase = {});
 
     /// Whether each file holds exactly the bytes it had before, or those that an undisturbed run gives it.
     static std::vector<std::string> states(const std::string& dir, const std::vector<std::string>& files,

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "App/Messages.h"
+#include "Classes/BlockedFile.h"
 #include "Classes/Play/HeroTest.h"
 #include "DataModule/Items/ItemCodes.h"
 #include "Shop/ShopData.h"
@@ -18,10 +19,8 @@ constexpr int kMagnets = 5;
 class HeldSaves : public HeroTest {
 protected:
     /// Stands where the inventory's save writes first, so that the inventory alone cannot be saved.
-    std::string blockTheInventory() const {
-        const std::string blocker = game_->dataDir() + "/Nubbo/Data/dataFile3.zoztmp";
-        fs::create_directory(blocker);
-        return blocker;
+    std::unique_ptr<BlockedFile> blockTheInventory() const {
+        return std::make_unique<BlockedFile>(game_->dataDir() + "/Nubbo/Data/dataFile3.zoztmp");
     }
     /// As the shop buys for candy: the goods, the price, and both saved, the goods first.
     static void buyMagnets() {
@@ -82,11 +81,11 @@ TEST_F(HeldSaves, APurchaseReachesTheDiskWholeOrNotAtAllWhicheverSaveFollowsIt) 
         ASSERT_TRUE(progress().save());
         const int candy = progress().getTotalCandyCount();
 
-        const std::string blocker = blockTheInventory();
+        auto blocker = blockTheInventory();
         buyMagnets();
         save();
         game_->kill();
-        fs::remove(blocker);
+        blocker->lift();
         game_->relaunch();
         game_->prepare();
 

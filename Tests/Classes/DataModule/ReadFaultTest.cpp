@@ -1,6 +1,9 @@
 // Launches that cannot read a file for a moment, or for good: a read that fails says nothing of the file, so the
 // player's documents are never started afresh nor set aside for it, and a commit is never read half old.
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "Classes/DataModule/GameUnderStrace.h"
 #include "Common/ServiceProcess.h"
@@ -20,6 +23,7 @@ namespace fs = std::filesystem;
 using engine::format;
 
 constexpr char kStopped[] = "cannot read the saved game (";
+const std::string kFolderLine = "CREATE DIRECTORY : Data\n";
 /// Long enough for a stopped game to end itself, after its message has been read.
 constexpr char kScript[] = "wait 1\ndump\nwait 15\n";
 
@@ -79,6 +83,7 @@ protected:
         return cut;
     }
 
+    const std::set<std::string> allDocuments = {"dataFile1.zoz", "dataFile2.zoz", "dataFile3.zoz", "dataFile4.zoz"};
     /// Those of a player who has earned nothing.
     const std::set<std::string> unawardedDocuments = {"dataFile1.zoz", "dataFile2.zoz", "dataFile3.zoz"};
     tools::ServiceProcess service{scratch / "service.db"};
@@ -102,7 +107,7 @@ TEST_F(ReadFaultTest, AReadThatFailsNeverStartsADocumentAfreshNorSetsItAside) {
     }
     const Figures figures = figuresIn(player, service.address());
     ASSERT_EQ(figures, (Figures{{12'500, 25}, false, true}));
-    const std::set<std::string> documents = {"dataFile1.zoz", "dataFile2.zoz", "dataFile3.zoz", "dataFile4.zoz"};
+    const std::set<std::string>& documents = allDocuments;
 
     // The binding to the id opens each document first, and its load next; the launch's content check reads the
     // inventory once more.
@@ -112,16 +117,26 @@ TEST_F(ReadFaultTest, AReadThatFailsNeverStartsADocumentAfreshNorSetsItAside) {
     } reads[] = {
         {"Data/dataFile1.zoz", 2}, {"Data/dataFile2.zoz", 2}, {"Data/dataFile3.zoz", 3}, {"Data/dataFile4.zoz", 2}};
     for (const auto& [file, opens] : reads) {
-        std::vector<Operation> operations = {{"its first read", "read", file, 1}};
-        for (int nth = 1; nth <= opens; ++nth) operations.push_back({format("open %d", nth), "openat", file, nth});
-        for (const Operation& operation : operations) {
-            for (const char* error : {"EIO", "EMFILE"}) {
+        // A read that ends before the file does, as a stale size or a file cut while it is read makes it, failed too.
+        std::vector<std::pair<Operation, std::vector<const char*>>> operations = {
+            {{"its first read", "read", file, 1}, {"EIO", "EMFILE", kEndsShort}},
+            {{"the load's read", "read", file, 2}, {kEndsShort}}};
+        for (int nth = 1; nth <= opens; ++nth)
+            operations.push_back({{format("open %d", nth), "openat", file, nth}, {"EIO", "EMFILE"}});
+        for (const auto& [operation, errors] : operations) {
+            for (const char* error : errors) {
                 for (const bool lasting : {false, true}) {
                     SCOPED_TRACE(format("%s at %s of %s, %s", error, operation.what.c_str(), file,
                                         lasting ? "for good" : "once"));
                     const std::string dir = copyOf(player, "case");
                     const GameRun run = play(dir, service.address(), strace(dir, {{operation, error, lasting}}));
                     expectStoppedOrShown(run, lasting, file, figures.things);
+                    // With nothing earned in memory the achievements write nothing, so they refuse no save.
+                    if (lasting && file != std::string("Data/dataFile4.zoz")) {
+                        // It logs as any archive that cannot be read does, and its save fails as one that was tried.
+                        EXPECT_THAT(run.output, testing::HasSubstr("jsonValueFromJsonFile 1 ZOZ Failed"));
+                        EXPECT_THAT(run.output, testing::HasSubstr(kFolderLine + "jsonValueToJsonFile ZOZ Failed"));
+                    }
                     EXPECT_EQ(figuresIn(dir, service.address()), figures);
                     expectOnly(dir, documents);
                 }
@@ -130,24 +145,221 @@ TEST_F(ReadFaultTest, AReadThatFailsNeverStartsADocumentAfreshNorSetsItAside) {
     }
 }
 
-// A purchase's commit cut before its renames, read by a launch in which its record cannot be read and the progress's
-// new file beside its place cannot be looked at, for a moment or for good: the launch either finishes the purchase
-// or stops, and never reads the progress from before it with the inventory after it.
+// Only a plain file of a size that the game could have written is read. Anything else in a document's place holds
+// nothing of the player's: it is set aside whole, and the document starts afresh, without a crash, a hang or a stop;
+// in the record's place it is a damaged record, and the commit is finished from the files beside.
+TEST_F(ReadFaultTest, NothingButAFileOfTheGamesInASavesPlaceIsReadAndNothingOfItIsLost) {
+    requireStrace();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const std::string player = folder("player");
+    writeWholeFile(player + "/unique-id", kStracedId);
+    {
+        tools::Driver game({.dataDir = player, .service = service.address()});
+        game.prepare();
+        ZoDataManager::get()->getChapterWrapper()->increaseCandy(12'500);
+        ZoDataManager::get()->getInventoryWrapper()->increaseRepairCount(kKits);
+        ZoDataManager::get()->getOption()->setEffectSound(false);
+        ZoDataManager::get()->getAchieveWrapper()->submitAchievement(ACHIEVE_FIRST_REPAIR);
+    }
+    const Figures figures = figuresIn(player, service.address());
+    Belongings bought{};
+    const std::string cut = cutPurchase(bought);
+    if (HasFailure()) return;
+
+    const auto huge = [](const std::string& path) {
+        writeWholeFile(path, "");
+        fs::resize_file(path, std::uint64_t{64} << 30);
+    };
+    const auto pipe = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+    const auto device = [](const std::string& path) { fs::create_symlink("/dev/zero", path); };
+    const auto folderWithAFile = [](const std::string& path) {
+        fs::create_directory(path);
+        writeWholeFile(path + "/a file", "kept");
+    };
+    const auto rubbish = [](const std::string& path) { writeWholeFile(path, "rubbish"); };
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> put;
+        const char* file;
+        Figures after;
+    } documentCases[] = {
+        {"a file of 64 GiB", huge, kProgressFile, {{0, figures.things.repairs}, false, true}},
+        {"a pipe", pipe, "Data/dataFile1.zoz", {figures.things, true, true}},
+        {"a device", device, "Data/dataFile1.zoz", {figures.things, true, true}},
+        {"a folder with a file in it", folderWithAFile, kInventoryFile, {{figures.things.candy, 20}, false, true}},
+        {"rubbish", rubbish, "Data/dataFile1.zoz", {figures.things, true, true}},
+    };
+    for (const auto& [what, put, file, after] : documentCases) {
+        SCOPED_TRACE(format("%s in the place of %s", what, file));
+        const std::string dir = copyOf(player, "case");
+        const std::string place = dir + "/Nubbo/" + file;
+        fs::remove(place);
+        put(place);
+        const auto kind = fs::symlink_status(place).type();
+        const std::uintmax_t size = kind == fs::file_type::regular ? fs::file_size(place) : 0;
+
+        const GameRun run = play(dir, service.address());
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(shownBy(run.output), after.things);
+        // A damaged document tells of itself once: the read under no key that follows is only a guess.
+        EXPECT_EQ(countOf(run.output, "jsonValueFromJsonFile 1 ZOZ Failed"), 1u) << run.output;
+        if (what == std::string("rubbish")) {
+            EXPECT_EQ(countOf(run.output, "invalid base data"), 1u) << run.output;
+        }
+        for (int launch = 1; launch <= 2; ++launch) {
+            SCOPED_TRACE(format("launch %d after it", launch));
+            EXPECT_EQ(figuresIn(dir, service.address()), after);
+        }
+        std::set<std::string> names = allDocuments;
+        const std::string aside = fs::path(file).filename().string() + ".unreadable";
+        names.insert(aside);
+        expectOnly(dir, names);
+        // Set aside as it was.
+        EXPECT_EQ(fs::symlink_status(dir + "/Nubbo/Data/" + aside).type(), kind);
+        if (kind == fs::file_type::regular) {
+            EXPECT_EQ(fs::file_size(dir + "/Nubbo/Data/" + aside), size);
+        }
+        fs::remove_all(dir);
+    }
+
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> put;
+    } recordCases[] = {{"a file of 64 GiB", huge}, {"a pipe", pipe}, {"a device", device}};
+    for (const auto& [what, put] : recordCases) {
+        SCOPED_TRACE(format("%s in the place of the record", what));
+        const std::string dir = copyOf(cut, "case");
+        const std::string place = dir + "/Nubbo/" + kRecord;
+        fs::remove(place);
+        put(place);
+        const GameRun run = play(dir, kNoService);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(shownBy(run.output), bought);
+        for (int launch = 1; launch <= 2; ++launch) {
+            SCOPED_TRACE(format("launch %d after it", launch));
+            EXPECT_EQ(launchAndLook(dir, service.address()), bought);
+            expectOnly(dir, unawardedDocuments);
+        }
+        fs::remove_all(dir);
+    }
+}
+
+// What stands beside a document, in the place where a save writes first, is taken away, by the launch or by the save
+// that meets it; and a commit finished from the files beside puts only whole archives in place. So no stray there,
+// such as one that a removal failed to take away, holds a purchase back or takes the place of a document.
+TEST_F(ReadFaultTest, NothingBesideADocumentHoldsAPurchaseBackOrTakesTheDocumentsPlace) {
+    requireStrace();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const std::string player = folder("player");
+    writeWholeFile(player + "/unique-id", kStracedId);
+    Belongings before{};
+    {
+        tools::Driver game({.dataDir = player, .service = service.address()});
+        game.prepare();
+        ZoDataManager::get()->getChapterWrapper()->increaseCandy(1000);
+        before = belongings();
+    }
+    const struct {
+        const char* what;
+        std::string beside;
+        bool inTheGame;
+        std::set<std::string> setAside;
+    } cases[] = {
+        {"an empty folder beside the progress, made in the game", "dataFile2.zoztmp", true, {}},
+        {"an empty folder beside the progress", "dataFile2.zoztmp", false, {}},
+        {"a folder with a file in it beside the record", "commit.listtmp", false, {"commit.listtmp.unreadable"}},
+        {"a pipe beside the inventory, made in the game", "dataFile3.zoztmp", true, {}},
+    };
+    for (const auto& [what, beside, inTheGame, setAside] : cases) {
+        SCOPED_TRACE(what);
+        const std::string dir = copyOf(player, "case");
+        const std::string place = dir + "/Nubbo/Data/" + beside;
+        const auto put = [&place, what = std::string(what)] {
+            if (what.find("pipe") != std::string::npos) {
+                ASSERT_EQ(mkfifo(place.c_str(), 0600), 0);
+            } else {
+                fs::create_directory(place);
+                if (what.find("a file in it") != std::string::npos) writeWholeFile(place + "/a file", "kept");
+            }
+        };
+        if (!inTheGame) put();
+        {
+            tools::Driver game({.dataDir = dir, .service = service.address()});
+            game.prepare();
+            if (inTheGame) put();
+            ZoDataManager::get()->getInventoryWrapper()->increaseRepairCount(kKits);
+            EXPECT_TRUE(ZoDataManager::get()->getChapterWrapper()->useCandy(kPrice));
+            EXPECT_TRUE(ZoWrapper::saveTogether(
+                {ZoDataManager::get()->getInventoryWrapper(), ZoDataManager::get()->getChapterWrapper()}));
+            game.kill();
+        }
+        for (int launch = 1; launch <= 2; ++launch) {
+            SCOPED_TRACE(format("launch %d after it", launch));
+            EXPECT_EQ(launchAndLook(dir, service.address()),
+                      (Belongings{before.candy - kPrice, before.repairs + kKits}));
+            std::set<std::string> names = unawardedDocuments;
+            names.insert(setAside.begin(), setAside.end());
+            expectOnly(dir, names);
+        }
+    }
+
+    // The options as a player who has turned the effects off would have them: a whole archive, and not this player's.
+    const std::string other = copyOf(player, "other");
+    {
+        tools::Driver game({.dataDir = other, .service = service.address()});
+        game.prepare();
+        ZoDataManager::get()->getOption()->setEffectSound(false);
+    }
+    const std::string strangeOptions = readFileOrAbsent(other + "/Nubbo/Data/dataFile1.zoz");
+    static const std::string options = "/Nubbo/Data/dataFile1.zoz";
+    // A stray that a removal failed to take away: a file that a kill cut short, or a whole one. A purchase's commit
+    // is then cut short and its record cannot be read, so that it is finished from the files beside.
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool beforeThePurchase;
+    } strays[] = {
+        {"an empty file left beside the options after the purchase was cut", "", false},
+        {"another's options left beside them before the purchase", strangeOptions, true},
+    };
+    for (const auto& [what, bytes, beforeThePurchase] : strays) {
+        SCOPED_TRACE(what);
+        Belongings had{};
+        const auto putTheStray = [&bytes](const std::string& dir) { writeWholeFile(dir + options + "tmp", bytes); };
+        const std::string dir =
+            cutPurchaseShort("stray", kInventoryFile, service.address(), had,
+                             beforeThePurchase ? putTheStray : std::function<void(const std::string&)>());
+        if (!beforeThePurchase) putTheStray(dir);
+        const GameRun run =
+            play(dir, kNoService, strace(dir, {{{"open the record", "openat", kRecord, 1}, "EIO", true}}));
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(shownBy(run.output), (Belongings{had.candy - kPrice, had.repairs + kKits}));
+        for (int launch = 1; launch <= 2; ++launch) {
+            SCOPED_TRACE(format("launch %d after it", launch));
+            EXPECT_TRUE(figuresIn(dir, service.address()).effectSound);
+            expectOnly(dir, unawardedDocuments);
+        }
+    }
+}
+
+// A purchase's commit cut before its renames, read by a launch in which its record is damaged and the progress's new
+// file beside its place cannot be looked at, for a moment or for good: the launch either finishes the purchase or
+// stops, and never reads the progress from before it with the inventory after it.
 TEST_F(ReadFaultTest, AFileBesideThatCannotBeLookedAtIsNotTakenForAbsent) {
     requireStrace();
     if (IsSkipped() || HasFatalFailure()) return;
     Belongings bought{};
     const std::string cut = cutPurchase(bought);
     if (HasFailure()) return;
-    const Operation unreadableRecord{"open the record", "openat", kRecord, 1};
+    // strace fails a call on every path that it watches, so the record is damaged by hand rather than left unread.
+    writeWholeFile(cut + "/Nubbo/" + kRecord, "dataFile3.zoz\nend 1 00000000\n");
     const Operation besideUnseen{"look at the progress beside its place", "newfstatat",
                                  kProgressFile + std::string("tmp"), 1};
 
     for (const bool lasting : {false, true}) {
         SCOPED_TRACE(lasting ? "never seen" : "not seen once");
         const std::string dir = copyOf(cut, "case");
-        const GameRun run =
-            play(dir, kNoService, strace(dir, {{unreadableRecord, "EIO", true}, {besideUnseen, "EIO", lasting}}));
+        const GameRun run = play(dir, kNoService, strace(dir, {{besideUnseen, "EIO", lasting}}));
         expectStoppedOrShown(run, lasting, kProgressFile, bought);
         for (int launch = 1; launch <= 2; ++launch) {
             SCOPED_TRACE(format("launch %d after it", launch));

@@ -6,6 +6,7 @@
 #include <optional>
 #include <tuple>
 
+#include "Classes/BlockedFile.h"
 #include "Classes/DataModule/DataTest.h"
 #include "Classes/DataModule/FullDisk.h"
 #include "DataModule/Archive/Archive.h"
@@ -113,8 +114,7 @@ TEST_F(Saving, AFailedWriteIsReportedAndLeavesTheOldFile) {
 
 TEST_F(Saving, ASaveHeldBehindOneThatFailedWaitsForItAndIsReadAsTheDocument) {
     // Stands where the inventory's save writes first, so that the inventory alone cannot be saved.
-    const std::string blocker = pathOf("dataFile3.zoztmp");
-    std::filesystem::create_directory(blocker);
+    BlockedFile blocker(pathOf("dataFile3.zoztmp"));
     const std::string progressOnDisk = read(pathOf(kProgressArchive));
 
     inventory().increaseRepairCount(5);
@@ -127,7 +127,7 @@ TEST_F(Saving, ASaveHeldBehindOneThatFailedWaitsForItAndIsReadAsTheDocument) {
     ZoDataManager::get()->reloadItemRef();
     EXPECT_EQ(inventory().getRepairCount(), 25);
 
-    std::filesystem::remove(blocker);
+    blocker.lift();
     EXPECT_TRUE(ZoDataManager::get()->getOption()->save()) << "any save that works writes what is held";
     relaunch();
     EXPECT_EQ(inventory().getRepairCount(), 25);
@@ -182,8 +182,7 @@ TEST_F(Saving, AChangeIsWrittenWholeOrNotAtAll) {
     EXPECT_TRUE(achievements().save()) << "nothing of the refused change is held";
 
     relaunch();
-    const std::string blocker = pathOf("dataFile3.zoztmp");
-    std::filesystem::create_directory(blocker);
+    BlockedFile blocker(pathOf("dataFile3.zoztmp"));
     inventory().increaseRepairCount(5);
     progress().increaseCandy(7);
     EXPECT_FALSE(ZoWrapper::saveTogether({&inventory(), &progress()}));
@@ -191,7 +190,7 @@ TEST_F(Saving, AChangeIsWrittenWholeOrNotAtAll) {
     EXPECT_EQ(read(pathOf(kProgressArchive)), progressOnDisk);
     EXPECT_TRUE(achievements().save()) << "with nothing earned it writes nothing, not even what is held";
     EXPECT_EQ(read(pathOf(kInventoryArchive)), inventoryOnDisk);
-    std::filesystem::remove(blocker);
+    blocker.lift();
     EXPECT_TRUE(ZoDataManager::get()->getOption()->save()) << "any save that works writes what is held";
     EXPECT_FALSE(std::filesystem::exists(pathOf(kAchievementArchive)));
     relaunch();

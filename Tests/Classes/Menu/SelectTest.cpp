@@ -1,6 +1,7 @@
 #include <fstream>
 #include <set>
 
+#include "Classes/BlockedFile.h"
 #include "Classes/Menu/MenuTest.h"
 #include "Common/ChildProcess.h"
 #include "Core/Format.h"
@@ -87,11 +88,9 @@ protected:
         game->wait(0.2);
     }
 
-    /// Stands where the save of that document writes first, so that it alone cannot be saved.
-    std::string blockSave(const std::string& archive) {
-        const std::string blocker = game->dataDir() + "/Nubbo/Data/" + archive + "tmp";
-        std::filesystem::create_directory(blocker);
-        return blocker;
+    /// Where the save of that document writes first, so that it alone cannot be saved.
+    std::unique_ptr<BlockedFile> blockSave(const std::string& archive) {
+        return std::make_unique<BlockedFile>(game->dataDir() + "/Nubbo/Data/" + archive + "tmp");
     }
     void comeBackToTheSecondChapter() {
         game->relaunch();
@@ -299,13 +298,13 @@ TEST_F(SelectTest, AChapterPaidForWhileItCannotBeSavedKeepsItsSpendOnDiskAndOpen
     clear(0, kBoss);
     enter();
     next();
-    const std::string blocker = blockSave(kProgressArchive);
+    auto blocker = blockSave(kProgressArchive);
     buy();
     EXPECT_FALSE(shows("Chapter_lock.png"));
     EXPECT_TRUE(says("MessageSaveFailed"));
     game->kill();
 
-    std::filesystem::remove(blocker);
+    blocker->lift();
     comeBackToTheSecondChapter();
     EXPECT_FALSE(shows("Chapter_lock.png"));
     EXPECT_EQ(menu::inventory().getTotalCoinCount(nullptr), balanceAfterTheSecond()) << "paid once";
@@ -316,7 +315,7 @@ TEST_F(SelectTest, ASpendWhoseRecordCannotBeSavedIsNotSent) {
     clear(0, kBoss);
     enter();
     next();
-    const std::string blocker = blockSave(kInventoryArchive);
+    auto blocker = blockSave(kInventoryArchive);
     game->tapFrame("Unlock.png");
     game->tapFrame("Ok.png");
     EXPECT_TRUE(ZoNetworkManager::get()->isIdle());
@@ -326,7 +325,7 @@ TEST_F(SelectTest, ASpendWhoseRecordCannotBeSavedIsNotSent) {
     EXPECT_FALSE(says("MessageServer_UseCoinFailed")) << "the wallet was never asked";
     EXPECT_FALSE(menu::inventory().getPendingSpend());
     // Space comes back before the game ends: what is saved then must not bring back the spend that was never sent.
-    std::filesystem::remove(blocker);
+    blocker->lift();
     EXPECT_TRUE(menu::progress().save());
     game->killBeforeAnswers();
 
@@ -588,7 +587,7 @@ TEST_F(SelectTest, TheSaveAlertOverAnUpgradeOfferTakesItsOwnTapAndOpensNoShop) {
         game->screen(SCENE_SHOP);
         // Now an upgrade is within reach, and the bag cannot be saved as the shop is left.
         menu::progress().increaseCandy(1000000);
-        std::filesystem::create_directory(game->dataDir() + "/Nubbo/Data/dataFile3.zoztmp");
+        const BlockedFile blocker(game->dataDir() + "/Nubbo/Data/dataFile3.zoztmp");
         game->until("the coin balance", [] { return !GameManager::get()->isScreenLocked(); });
         game->back();
         game->until(SCENE_SELECT);

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <set>
 
+#include "Classes/BlockedFile.h"
 #include "Classes/Menu/MenuTest.h"
 #include "Classes/Network/HostileServer.h"
 #include "Common/ChildProcess.h"
@@ -132,7 +133,7 @@ TEST_F(TitleTest, TheSaveAlertOverTheRatingOfferTakesItsOwnTapAndLeavesTheOfferT
         game->relaunch();
         game->until(SCENE_MAIN);
         // Only the progress, which the offer saves as it is made, cannot be saved.
-        std::filesystem::create_directory(game->dataDir() + "/Nubbo/Data/dataFile2.zoztmp");
+        const BlockedFile blocker(game->dataDir() + "/Nubbo/Data/dataFile2.zoztmp");
         untilMessage("MessageFiveStar");
         ASSERT_TRUE(says("MessageSaveFailed"));
 

@@ -1,6 +1,7 @@
 // Purchases whose saves fail: what reaches the disk is always a whole purchase or none of it.
 #include <filesystem>
 
+#include "Classes/BlockedFile.h"
 #include "Classes/Shop/ShopTest.h"
 #include "Network/ZoNetworkManager.h"
 
@@ -11,11 +12,9 @@ namespace fs = std::filesystem;
 
 class ShopSaves : public ShopTest {
 protected:
-    /// Stands where the inventory's save writes first, so that the inventory alone cannot be saved.
-    std::string blockTheInventory() {
-        const std::string blocker = game->dataDir() + "/Nubbo/Data/dataFile3.zoztmp";
-        fs::create_directory(blocker);
-        return blocker;
+    /// Where the inventory's save writes first, so that the inventory alone cannot be saved.
+    std::unique_ptr<BlockedFile> blockTheInventory() {
+        return std::make_unique<BlockedFile>(game->dataDir() + "/Nubbo/Data/dataFile3.zoztmp");
     }
     void closeAlerts() {
         for (int alert = 0; alert < 2 && countFrames("Ok.png") > 0; ++alert) game->tapFrame("Ok.png");
@@ -37,14 +36,14 @@ TEST_F(ShopSaves, GoodsThatCannotBeSavedLeaveTheirPriceUnpaidOnDiskAndAreSavedBy
         launch();
         enter(1000);
         const Belongings before = belongings();
-        const std::string blocker = blockTheInventory();
+        auto blocker = blockTheInventory();
         buy(kUtilTab, "Magnets");
         game->untilText(systemMessage("MessageBuyOk"), 5);
         EXPECT_TRUE(shows(systemMessage("MessageSaveFailed")));
         closeAlerts();
         EXPECT_EQ(changesSince(before), bought) << "in memory";
 
-        fs::remove(blocker);
+        blocker->lift();
         if (orderly) {
             game->quit();
             game->relaunch();
@@ -72,7 +71,7 @@ TEST_F(ShopSaves, ACoinSpendWhoseRecordCannotBeSavedIsNotSentAndSaysSo) {
         launch();
         enter();
         const Belongings before = belongings();
-        const std::string blocker = blockTheInventory();
+        auto blocker = blockTheInventory();
         if (unlockPrice > 0) {
             tap(tab);
             tapRow(row);
@@ -89,7 +88,7 @@ TEST_F(ShopSaves, ACoinSpendWhoseRecordCannotBeSavedIsNotSentAndSaysSo) {
         EXPECT_FALSE(shop::inventory().getPendingSpend());
         EXPECT_THAT(changesSince(before), testing::IsEmpty());
 
-        fs::remove(blocker);
+        blocker->lift();
         killAndReturn();
         EXPECT_THAT(changesSince(before), testing::IsEmpty()) << "nor was anything spent at the service";
     }

@@ -2,6 +2,7 @@
 
 #include "App/Messages.h"
 #include "App/SkinPost.h"
+#include "Classes/BlockedFile.h"
 #include "Classes/Play/HeroTest.h"
 #include "Common/ServiceProcess.h"
 #include "Common/TempDir.h"
@@ -254,8 +255,8 @@ TEST_F(PlayPopups, TheMiniShopSaysSoWhenACoinSpendCannotBeSavedAndSendsNothing) 
     prepare();
     openTheMiniShopWithoutKits();
     const int candies = progress().getTotalCandyCount();
-    // Stands where the inventory's save writes first.
-    std::filesystem::create_directory(game_->dataDir() + "/Nubbo/Data/dataFile3.zoztmp");
+    // Where the inventory's save writes first.
+    const BlockedFile blocker(game_->dataDir() + "/Nubbo/Data/dataFile3.zoztmp");
 
     game_->tap(480, 150);
     game_->tapFrame("Ok.png");
