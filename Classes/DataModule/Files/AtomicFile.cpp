@@ -141,6 +141,8 @@ Record readRecord(const std::string& record) {
         // A look may still tell that there is none.
         return {presenceOf(record) == Presence::Absent ? Record::State::Absent : Record::State::Unreadable, {}};
     }
+    // What is no plain file of a record's size was never put there whole.
+    if (file.outcome == engine::FileRead::Outcome::Unfit) return {Record::State::Damaged, {}};
     const auto names = parseRecord(file.bytes);
     if (!names) return {Record::State::Damaged, {}};
     Record found{Record::State::Whole, {}};
