@@ -71,7 +71,8 @@ TEST_F(TitleTest, AFirstLaunchWithoutTheServiceSaysSoAndRetries) {
 
 TEST_F(TitleTest, AnIdThatCannotBeStoredIsSaidAndNoSaveIsSetAside) {
     const tools::TempDir data;
-    std::filesystem::create_directory(data / "unique-id");
+    // A folder where the new id is written, before it takes the id's place, keeps it from being stored.
+    std::filesystem::create_directory(data / "unique-idtmp");
     launch({.dataDir = data.path()});
     for (const int launchNumber : {1, 2}) {
         SCOPED_TRACE(launchNumber);
