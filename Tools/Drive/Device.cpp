@@ -30,6 +30,8 @@ Device::Device(const DriveOptions& options)
       clock_(kStartTime + options.seed),
       java_(dataDir_) {
     if (platform().java) throw DriveError("only one game can be driven at a time");
+    // The first launch opens the data folder before anything, the service's database included, is written there.
+    java_.openDataFolder();
     const std::string package = absolutePath(options.packageDir.empty() ? packageDir() : options.packageDir);
     if (!options.maps.empty()) overlay_ = overlayMaps(package, options.maps);
     std::filesystem::create_directories(dataDir_);

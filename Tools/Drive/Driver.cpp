@@ -85,6 +85,8 @@ void Driver::killBeforeAnswers() {
 
 void Driver::relaunch() {
     quit();
+    // The first launch opened the data folder as the device was made.
+    java().openDataFolder();
     launch();
 }
 

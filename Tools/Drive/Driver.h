@@ -33,7 +33,8 @@ public:
     static constexpr int kBoss = bake::maps::kBossStage;
     static constexpr int kHardBoss = bake::maps::kHardBossStage;
 
-    /// Launches the game. Its first frame is yet to come.
+    /// Launches the game. Its first frame is yet to come. As in the shell, a launch opens the data folder first, and
+    /// an install's id that is there and cannot be read stops it before anything is built or written.
     explicit Driver(const DriveOptions& options = {});
     ~Driver();
 

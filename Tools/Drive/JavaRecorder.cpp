@@ -1,16 +1,30 @@
 #include "Drive/JavaRecorder.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "App/GameManager.h"
 #include "App/SNSConnector.h"
 #include "Core/Format.h"
 #include "Core/Report.h"
 #include "DataModule/Files/AtomicFile.h"
+#include "Drive/DriveOptions.h"
 #include "Files/Files.h"
 
 namespace tools {
 namespace {
 
 using namespace nubbo;
+
+constexpr char kIdFile[] = "/unique-id";
+/// What the shell strips from both ends of the id: the characters below 128 that Java counts as white space.
+constexpr std::string_view kBlanks = " \t\n\v\f\r\x1c\x1d\x1e\x1f";
+
+std::string_view stripped(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+}
 
 struct Network {
     SNSType type;
@@ -32,6 +46,22 @@ struct ToText {
 };
 
 }  // namespace
+
+void JavaRecorder::openDataFolder() {
+    const std::string idFile = dataDir_ + kIdFile;
+    const auto cannotUse = [&](const char* why) {
+        return DriveError("cannot use the data folder " + dataDir_ + " (" + idFile + ": " + why + ")");
+    };
+    const FileRead read = readWholeFile(idFile);
+    switch (read.outcome) {
+        case FileRead::Outcome::Read: uniqueId_ = stripped(read.bytes); break;
+        case FileRead::Outcome::Absent: uniqueId_.clear(); break;
+        case FileRead::Outcome::Failed: throw cannotUse(std::strerror(read.error));
+        // A pipe or a device is never even read.
+        case FileRead::Outcome::Unfit:
+            throw cannotUse(read.error == EINVAL ? "not a plain file" : std::strerror(read.error));
+    }
+}
 
 std::vector<std::vector<std::string>> JavaRecorder::callsTo(std::string_view method) const {
     std::vector<std::vector<std::string>> found;
@@ -58,11 +88,15 @@ std::optional<std::string> JavaRecorder::callStatic(const JavaMethod& method, st
 }
 
 std::string JavaRecorder::carryOut(const JavaCall& call) {
-    const std::string idFile = dataDir_ + "/unique-id";
-    if (call.method == "getUniqueID") return readTextFile(idFile).value_or("");
+    if (call.method == "getUniqueID") return uniqueId_;
     if (call.method == "getDeviceHash") return format("%zx", std::hash<std::string>()(dataDir_));
-    if (call.method == "saveUniqueID" && !writeFileAtomically(idFile, call.arguments.at(0))) {
-        log("cannot write " + idFile);
+    if (call.method == "saveUniqueID") {
+        // As in the shell, an id that could not be stored is not kept either.
+        if (writeFileAtomically(dataDir_ + kIdFile, call.arguments.at(0))) {
+            uniqueId_ = call.arguments.at(0);
+        } else {
+            log("cannot write " + dataDir_ + kIdFile);
+        }
     }
     if (call.method == "showTapjoyOffers") {
         answers_.push_back([] { GameManager::get()->showAlert(systemMessage("MessageNoOffers")); });

@@ -23,6 +23,11 @@ class JavaRecorder : public engine::JavaBridge {
 public:
     explicit JavaRecorder(std::string dataDir) : dataDir_(std::move(dataDir)) {}
 
+    /// Reads the install's id, as the shell does once a launch when it opens the data folder. An id file that is
+    /// there and cannot be read throws DriveError, and nothing is written: the id is the key of every save, so taking
+    /// it for absent would start the game afresh over the player's progress.
+    void openDataFolder();
+
     bool loginSucceeds = true;
     bool postSucceeds = true;
     /// While false, answers are held back.
@@ -45,6 +50,8 @@ private:
     std::string carryOut(const JavaCall& call);
 
     std::string dataDir_;
+    /// Empty when there is none yet.
+    std::string uniqueId_;
     std::vector<JavaCall> calls_;
     std::vector<std::function<void()>> answers_;
 };

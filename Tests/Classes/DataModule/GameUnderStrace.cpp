@@ -110,7 +110,7 @@ std::vector<std::string> GameUnderStrace::strace(const std::string& dir, const s
         command.insert(
             command.end(),
             {"-e", format("inject=%s:%s:when=%d%s", operation.call, effect.c_str(), operation.nth, lasting ? "+" : ""),
-             "-P", dir + "/Nubbo/" + operation.path});
+             "-P", (fs::path(dir) / "Nubbo" / operation.path).lexically_normal()});
     }
     command.insert(command.begin() + 7, {"-e", "trace=" + calls});
     return command;

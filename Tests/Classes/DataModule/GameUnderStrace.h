@@ -21,7 +21,8 @@ inline constexpr int kKilled = 128 + SIGKILL;
 /// The player's documents, as strace names them below the game's folder.
 inline constexpr char kRecord[] = "Data/commit.list";
 
-/// One file operation as strace finds it: the nth call of a system call on a path under the game's folder.
+/// One file operation as strace finds it: the nth call of a system call on a path under the game's folder, or
+/// beside it for "../unique-id".
 struct Operation {
     std::string what;
     const char* call;

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 
 #include "Classes/DataModule/GameUnderStrace.h"
 #include "Common/ServiceProcess.h"
@@ -84,6 +86,44 @@ protected:
     }
 
     const std::set<std::string> allDocuments = {"dataFile1.zoz", "dataFile2.zoz", "dataFile3.zoz", "dataFile4.zoz"};
+    /// A player's folder with an id, and something of the player's own in each of the four documents.
+    std::string playerWithFourDocuments() {
+        const std::string player = folder("player");
+        writeWholeFile(player + "/unique-id", kStracedId);
+        tools::Driver game({.dataDir = player, .service = service.address()});
+        game.prepare();
+        ZoDataManager::get()->getChapterWrapper()->increaseCandy(12'500);
+        ZoDataManager::get()->getInventoryWrapper()->increaseRepairCount(kKits);
+        ZoDataManager::get()->getOption()->setEffectSound(false);
+        ZoDataManager::get()->getAchieveWrapper()->submitAchievement(ACHIEVE_FIRST_REPAIR);
+        return player;
+    }
+
+    /// Every file below the folder by its path in it, with its bytes; a folder as "folder", and the rest unread.
+    static std::map<std::string, std::string> everything(const std::string& dir) {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+            const std::string name = fs::relative(entry.path(), dir);
+            found[name] = entry.is_directory()      ? "folder"
+                          : entry.is_regular_file() ? readFileOrAbsent(entry.path())
+                                                    : "neither file nor folder";
+        }
+        return found;
+    }
+
+    /// The names of the files that are new, gone, or hold other bytes.
+    static std::set<std::string> changes(const std::map<std::string, std::string>& before,
+                                         const std::map<std::string, std::string>& after) {
+        std::set<std::string> changed;
+        for (const auto& [name, bytes] : before) {
+            if (!after.contains(name) || after.at(name) != bytes) changed.insert(name);
+        }
+        for (const auto& entry : after) {
+            if (!before.contains(entry.first)) changed.insert(entry.first);
+        }
+        return changed;
+    }
+
     /// Those of a player who has earned nothing.
     const std::set<std::string> unawardedDocuments = {"dataFile1.zoz", "dataFile2.zoz", "dataFile3.zoz"};
     tools::ServiceProcess service{scratch / "service.db"};
@@ -95,16 +135,7 @@ protected:
 TEST_F(ReadFaultTest, AReadThatFailsNeverStartsADocumentAfreshNorSetsItAside) {
     requireStrace();
     if (IsSkipped() || HasFatalFailure()) return;
-    const std::string player = folder("player");
-    writeWholeFile(player + "/unique-id", kStracedId);
-    {
-        tools::Driver game({.dataDir = player, .service = service.address()});
-        game.prepare();
-        ZoDataManager::get()->getChapterWrapper()->increaseCandy(12'500);
-        ZoDataManager::get()->getInventoryWrapper()->increaseRepairCount(kKits);
-        ZoDataManager::get()->getOption()->setEffectSound(false);
-        ZoDataManager::get()->getAchieveWrapper()->submitAchievement(ACHIEVE_FIRST_REPAIR);
-    }
+    const std::string player = playerWithFourDocuments();
     const Figures figures = figuresIn(player, service.address());
     ASSERT_EQ(figures, (Figures{{12'500, 25}, false, true}));
     const std::set<std::string>& documents = allDocuments;
@@ -151,16 +182,7 @@ TEST_F(ReadFaultTest, AReadThatFailsNeverStartsADocumentAfreshNorSetsItAside) {
 TEST_F(ReadFaultTest, NothingButAFileOfTheGamesInASavesPlaceIsReadAndNothingOfItIsLost) {
     requireStrace();
     if (IsSkipped() || HasFatalFailure()) return;
-    const std::string player = folder("player");
-    writeWholeFile(player + "/unique-id", kStracedId);
-    {
-        tools::Driver game({.dataDir = player, .service = service.address()});
-        game.prepare();
-        ZoDataManager::get()->getChapterWrapper()->increaseCandy(12'500);
-        ZoDataManager::get()->getInventoryWrapper()->increaseRepairCount(kKits);
-        ZoDataManager::get()->getOption()->setEffectSound(false);
-        ZoDataManager::get()->getAchieveWrapper()->submitAchievement(ACHIEVE_FIRST_REPAIR);
-    }
+    const std::string player = playerWithFourDocuments();
     const Figures figures = figuresIn(player, service.address());
     Belongings bought{};
     const std::string cut = cutPurchase(bought);
@@ -412,6 +434,54 @@ TEST_F(ReadFaultTest, ARecordThatNeverReadsIsFinishedFromTheFilesBesideAndHoldsN
         EXPECT_FALSE(fs::exists(dir + "/Nubbo/" + kRecord));
         EXPECT_EQ(launchAndLook(dir, service.address()), bought);
         expectOnly(dir, unawardedDocuments);
+    }
+}
+
+// The install's id is the key of every document. One that is there and cannot be read, even when tried again, stops
+// the launch as it stops the shell, in the shell's words and before the game is built: no first run stores a new id
+// over it and sets the documents aside under that, and nothing at all is written in the player's folder.
+TEST_F(ReadFaultTest, AnIdThatCannotBeReadStopsTheLaunchBeforeAnythingIsWritten) {
+    requireStrace();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const std::string player = playerWithFourDocuments();
+    constexpr char kId[] = "../unique-id";
+    using Replace = void (*)(const std::string& path);
+    const struct {
+        const char* what;
+        std::optional<Operation> fault;
+        /// What takes the id's place, without a tracer.
+        Replace replace;
+        const char* why;
+    } cases[] = {
+        {"every open of the id fails", Operation{"open", "openat", kId, 1}, nullptr, "Input/output error"},
+        {"every read of the id fails", Operation{"read", "read", kId, 1}, nullptr, "Input/output error"},
+        {"a folder is in its place", std::nullopt, [](const std::string& path) { fs::create_directory(path); },
+         "Is a directory"},
+        // An open of a pipe would wait for a writer.
+        {"a pipe is in its place", std::nullopt,
+         [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "not a plain file"},
+    };
+    for (const auto& [what, fault, replace, why] : cases) {
+        SCOPED_TRACE(what);
+        const std::string dir = copyOf(player, "case");
+        if (replace) {
+            fs::remove(dir + "/unique-id");
+            replace(dir + "/unique-id");
+        }
+        const std::map<std::string, std::string> before = everything(dir);
+        for (const char* file : {"unique-id", "Nubbo/Data/dataFile1.zoz", "Nubbo/Data/dataFile2.zoz",
+                                 "Nubbo/Data/dataFile3.zoz", "Nubbo/Data/dataFile4.zoz"})
+            ASSERT_TRUE(before.contains(file)) << file;
+
+        const GameRun run =
+            play(dir, service.address(), fault ? strace(dir, {{*fault, "EIO", true}}) : std::vector<std::string>{});
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_EQ(run.output, format("nubbo-drive: cannot use the data folder %s (%s/unique-id: %s)\n", dir.c_str(),
+                                     dir.c_str(), why));
+        if (fault) {
+            EXPECT_THAT(run.trace, testing::HasSubstr("(INJECTED)"));
+        }
+        EXPECT_THAT(changes(before, everything(dir)), testing::IsEmpty());
     }
 }
 

@@ -72,7 +72,8 @@ TEST_F(TitleTest, AFirstLaunchWithoutTheServiceSaysSoAndRetries) {
 
 TEST_F(TitleTest, AnIdThatCannotBeStoredIsSaidAndNoSaveIsSetAside) {
     const tools::TempDir data;
-    std::filesystem::create_directory(data / "unique-id");
+    // Where the new id is written before it takes the id's place.
+    const BlockedFile blocker(data / "unique-idtmp");
     launch({.dataDir = data.path()});
     for (const int launchNumber : {1, 2}) {
         SCOPED_TRACE(launchNumber);

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 #include <json/json.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "App/GameManager.h"
+#include "App/PlatformHelper.h"
 #include "App/ScreenMetrics.h"
 #include "Audio/AudioEngine.h"
+#include "Common/TempDir.h"
 #include "DataModule/Json.h"
 #include "DataModule/Progress/ZoChapterWrapper.h"
 #include "DataModule/ZoDataManager.h"
@@ -61,6 +66,32 @@ TEST(Driver, ARelaunchKeepsWhatAKillLoses) {
     game.relaunch();
     game.prepare();
     EXPECT_EQ(progress()->getTotalCandyCount(), candy + 5);
+}
+
+// As in the shell, each launch reads the install's id as it opens the data folder, and keeps what it stores then.
+TEST(Driver, EachLaunchReadsTheIdAndStopsAtOneThatCannotBeRead) {
+    const tools::TempDir data;
+    std::string refusal;
+    {
+        Driver game({.dataDir = data.path()});
+        game.prepare();
+        const std::string id = GameManager::get()->getUniqueID();
+        ASSERT_NE(id, "");
+        EXPECT_EQ(PlatformHelper::getUniqueID(), id);
+
+        std::ofstream(data / "unique-id") << " \t" << id << "\r\n";
+        game.relaunch();
+        EXPECT_EQ(GameManager::get()->getUniqueID(), id);
+
+        game.quit();
+        std::filesystem::remove(data / "unique-id");
+        std::filesystem::create_directory(data / "unique-id");
+        refusal =
+            "cannot use the data folder " + game.dataDir() + " (" + game.dataDir() + "/unique-id: Is a directory)";
+        EXPECT_THAT([&] { game.relaunch(); }, ThrowsMessage<DriveError>(refusal));
+        EXPECT_FALSE(game.isRunning());
+    }
+    EXPECT_THAT([&] { Driver game({.dataDir = data.path()}); }, ThrowsMessage<DriveError>(refusal));
 }
 
 TEST(Driver, ItSeesAndTapsWhatThePlayerCanSee) {
