@@ -32,8 +32,8 @@ struct Operation {
 
 enum class Fault { Error, Kill };
 
-/// What strace does at an operation: it fails with `error`, or kills the game where `error` is empty; at the nth call
-/// alone, or at every call from the nth on when the fault is `lasting`.
+/// What strace does at an operation: it fails with `error`, or kills the game where `error` is empty; at `calls` calls
+/// in a row from the nth, or at every call from the nth on when the fault is `lasting`.
 struct Injection {
     Injection(Operation operation, Fault fault)
         : operation(std::move(operation)), error(fault == Fault::Error ? "EIO" : "") {}
@@ -43,6 +43,7 @@ struct Injection {
     Operation operation;
     std::string error;
     bool lasting = false;
+    int calls = 1;
 };
 
 struct GameRun {
