@@ -102,9 +102,14 @@ public:
     /// Gives up the current screen for lack of content: tells the player what is missing and then goes back, which
     /// from the title ends the game.
     void abandonScreen(const std::string& missing);
-    /// Gives up the game when a saved document cannot be read: going on would show a new player's progress in place
-    /// of the player's. Tells the player, shows no other screen, and ends the game with everything else saved.
+    /// Holds the game when a saved document cannot be read: going on would show a new player's progress in place of
+    /// the player's. Shows no other screen until readSavesAgain() can read every one, only a message that cannot be
+    /// closed. A game that ends meanwhile saves the others, and names the first that still cannot be read as its
+    /// last word.
     void stopForUnreadableSaves(const std::string& archive);
+    /// For that message's OK: reads the documents that could not be read again. False while one still cannot be
+    /// read; once all can, the screen that the game was held on is loaded afresh, as a launch would.
+    bool readSavesAgain();
     SceneState getCurrentSceneState() const { return history_.top(); }
     const SceneHistory& getHistory() const { return history_; }
     /// The current state's own scene is the running one: neither its loading scene nor a fade.
@@ -171,8 +176,10 @@ private:
     bool firstRunCheckDone_ = false;
     SelectMemory selectMemory_;
     bool finishing_ = false;
-    /// No screen is shown any more, for the game is about to end.
-    bool stopping_ = false;
+    /// No screen is shown while a saved document cannot be read.
+    bool waitingForSaves_ = false;
+    /// What the game says as it ends while it waits: which document cannot be read.
+    std::string unreadSavesReport_;
 
     int lockCount_ = 0;
     Weak<Node> lockLayer_;

@@ -3,6 +3,7 @@
 #include "App/GameManager.h"
 #include "App/Loading/FailureScene.h"
 #include "App/Loading/LoadingScene.h"
+#include "App/Loading/UnreadableSavesScene.h"
 #include "App/Logger.h"
 #include "App/SceneFactories.h"
 #include "App/SoundManager.h"
@@ -109,7 +110,7 @@ void GameManager::startScreenFromLoading(SceneState state) {
 }
 
 void GameManager::showLoading(SceneState state, bool fade) {
-    if (stopping_) return;
+    if (waitingForSaves_) return;
     screen_ = nullptr;
     saveAlert_.setScreen(nullptr);
     // The loading scene empties the caches as it is made.
@@ -120,7 +121,7 @@ void GameManager::showLoading(SceneState state, bool fade) {
 }
 
 void GameManager::showScreen(SceneState state, bool fade) {
-    if (stopping_) return;
+    if (waitingForSaves_) return;
     const Ref<Scene> scene = makeScene(state);
     screen_ = scene;
     saveAlert_.setScreen(scene.get());
@@ -132,7 +133,7 @@ void GameManager::showScreen(SceneState state, bool fade) {
 }
 
 void GameManager::abandonScreen(const std::string& missing) {
-    if (stopping_) return;
+    if (waitingForSaves_) return;
     const std::string report = "cannot show " + std::string(sceneStateName(history_.top())) + ": missing " + missing;
     log(report);
     screen_ = nullptr;
@@ -141,13 +142,29 @@ void GameManager::abandonScreen(const std::string& missing) {
 }
 
 void GameManager::stopForUnreadableSaves(const std::string& archive) {
-    if (std::exchange(stopping_, true)) return;
     const std::string report = "cannot read the saved game (" + std::string(kDataDir) + "/" + archive + ")";
     log(report);
+    if (unreadSavesReport_.empty()) unreadSavesReport_ = report;
+    // A try that fails again leaves its message on show.
+    if (std::exchange(waitingForSaves_, true)) return;
     screen_ = nullptr;
     saveAlert_.setScreen(nullptr);
     stopLeavingScreen();
-    replaceScene(FailureScene::endingTheGame(systemMessage("MessageSavesUnreadable"), report), false);
+    replaceScene(make<UnreadableSavesScene>(), false);
+}
+
+bool GameManager::readSavesAgain() {
+    if (!ZoDataManager::exists()) return false;
+    // Those that fail again name themselves as they are read.
+    unreadSavesReport_.clear();
+    if (!ZoDataManager::get()->readUnreadDocumentsAgain()) return false;
+    waitingForSaves_ = false;
+    // The boot may have taken a new player's options for the player's.
+    SoundManager::get()->preLoad();
+    // Loaded afresh, the screen does all that it would have done with the player's documents: the title checks the
+    // player's skins, for one.
+    startScreenWithCurrentState();
+    return true;
 }
 
 bool GameManager::isScreenShowing() const {
@@ -162,6 +179,8 @@ void GameManager::pauseGame() {
 void GameManager::finishGame() {
     // What fails to save from here on can no longer be shown.
     saveAlert_.setScreen(nullptr);
+    // Closed while the player's saves cannot be read, the game has not been played from them: the shell tells why.
+    if (waitingForSaves_) platform().fatalError = unreadSavesReport_;
     if (!std::exchange(finishing_, true)) Director::get().end(purgeManagers);
 }
 

@@ -43,6 +43,16 @@ bool ZoDataManager::savePlayerDocuments() {
     return ZoWrapper::saveEach({option_.get(), chapters_.get(), inventory_.get(), achievements_.get()});
 }
 
+bool ZoDataManager::readUnreadDocumentsAgain() {
+    bool read = true;
+    // Every one of them, so that one try reads all that can be read.
+    for (ZoWrapper* document :
+         std::initializer_list<ZoWrapper*>{option_.get(), chapters_.get(), inventory_.get(), achievements_.get()}) {
+        read = document->readAgainIfUnread() && read;
+    }
+    return read;
+}
+
 bool ZoDataManager::reloadItemRef() {
     bool loaded = itemDefinitions_->reload();
     loaded &= inventory_->reload();

@@ -24,6 +24,8 @@ public:
     bool savePlayerDocuments();
     /// Reads the item definitions, the inventory and the catalogue again; true when all three could be read.
     bool reloadItemRef();
+    /// Reads again each of the player's documents whose file could not be read; true when none of them is left so.
+    bool readUnreadDocumentsAgain();
 
     ZoOption* getOption() const { return option_.get(); }
     ZoChapterWrapper* getChapterWrapper() const { return chapters_.get(); }

@@ -52,6 +52,11 @@ bool ZoWrapper::reload() {
     return loadOrInit();
 }
 
+bool ZoWrapper::readAgainIfUnread() {
+    if (readFailed_) reload();
+    return !readFailed_;
+}
+
 void ZoWrapper::loadOrCreate() {
     if (!loadOrInit() && !readFailed_) save();
 }

@@ -21,7 +21,8 @@ namespace nubbo {
 /// the next save before anything else is written, and until then its documents are read as it left them.
 ///
 /// A player document whose file is there and cannot be read now, even when tried again, is neither started afresh nor
-/// set aside, and refuses every save until a load reads it: the game is told (`reportUnreadableDocument`), and stops.
+/// set aside, and refuses every save until a load reads it: the game is told (`reportUnreadableDocument`), and goes
+/// on only once `readAgainIfUnread` has read it.
 /// Only a file that was read whole and found bad is set aside and started afresh. A file that a first run saved before
 /// the install had its id reads under no key too, and its next save binds it to the id.
 class ZoWrapper {
@@ -39,6 +40,10 @@ public:
     virtual bool load() = 0;
     /// Replaces the fields by what `load` reads now, or else by the defaults. Writes nothing.
     virtual bool reload();
+    /// A document whose file could not be read reads it again, and is then what a launch would make of it: the
+    /// player's, a new player's where the file has gone, or still refusing saves and reporting it. Writes nothing.
+    /// True unless the file still cannot be read.
+    bool readAgainIfUnread();
     /// True when this save, and every one made before it, is on disk. Otherwise the save is held, the player is told
     /// (the callers need not), and the earlier files are all still there. The achievements are the exception: with
     /// nothing earned, their save writes nothing, not even what is held, and says true.

@@ -63,6 +63,8 @@ void Driver::end() {
 void Driver::quit() {
     end();
     checkContent();
+    // As the shell does, an orderly end that leaves a last word fails the run.
+    if (!platform().fatalError.empty() && !options_.allowMissing) throw DriveError(platform().fatalError);
 }
 
 void Driver::kill() {

@@ -41,7 +41,7 @@ public:
     // The game's life. The data folder, the service and the clock carry over from one launch to the next.
 
     bool isRunning() const;
-    /// Ends the game in order, with everything saved.
+    /// Ends the game in order, with everything saved. Throws the game's last word, if it leaves one.
     void quit();
     /// Ends the game as a flat battery would: what it has not saved yet is lost.
     void kill();

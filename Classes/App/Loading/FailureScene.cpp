@@ -16,31 +16,19 @@ bool hasScreenToGoBackTo() {
 
 }  // namespace
 
-Ref<FailureScene> FailureScene::endingTheGame(std::string message, std::string report) {
-    Ref<FailureScene> scene = make<FailureScene>("", std::move(report));
-    scene->message_ = std::move(message);
-    return scene;
-}
-
 void FailureScene::onEnter() {
     // What is missing may be the alert's own pictures.
     const bool canTell = ensureSystemSheet();
     if (canTell) {
         const char* key = hasScreenToGoBackTo() ? "MessageScreenFailed" : "MessageStartFailed";
-        const std::string message = message_.empty() ? systemMessage(key, missing_) : message_;
-        GameManager::get()->showAlert(message, kNoAlertTag, this);
+        GameManager::get()->showAlert(systemMessage(key, missing_), kNoAlertTag, this);
     }
     scheduleOnce(&FailureScene::_backScene, canTell ? kReadingSeconds : 0);
 }
 
 void FailureScene::_backScene() {
-    if (message_.empty()) {
-        if (!backRequested_ && !hasScreenToGoBackTo()) platform().fatalError = report_;
-        PaddingScene::_backScene();
-    } else if (!std::exchange(backRequested_, true)) {
-        platform().fatalError = report_;
-        GameManager::get()->finishGame();
-    }
+    if (!backRequested_ && !hasScreenToGoBackTo()) platform().fatalError = report_;
+    PaddingScene::_backScene();
 }
 
 }  // namespace nubbo

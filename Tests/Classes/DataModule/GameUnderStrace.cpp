@@ -102,15 +102,16 @@ std::vector<std::string> GameUnderStrace::strace(const std::string& dir, const s
     std::vector<std::string> command = {"strace",         "-E", "LSAN_OPTIONS=detect_leaks=0", "-f", "-qq", "-o",
                                         scratch / "trace"};
     std::string calls;
-    for (const auto& [operation, error, lasting] : injections) {
+    for (const auto& [operation, error, lasting, inRow] : injections) {
         const std::string effect = error.empty()         ? "signal=SIGKILL"
                                    : error == kEndsShort ? "retval=0"
                                                          : "error=" + error;
         calls += std::string(calls.empty() ? "" : ",") + operation.call;
+        const std::string last = lasting ? "+" : inRow > 1 ? format("..%d", operation.nth + inRow - 1) : "";
         command.insert(
             command.end(),
-            {"-e", format("inject=%s:%s:when=%d%s", operation.call, effect.c_str(), operation.nth, lasting ? "+" : ""),
-             "-P", (fs::path(dir) / "Nubbo" / operation.path).lexically_normal()});
+            {"-e", format("inject=%s:%s:when=%d%s", operation.call, effect.c_str(), operation.nth, last.c_str()), "-P",
+             (fs::path(dir) / "Nubbo" / operation.path).lexically_normal()});
     }
     command.insert(command.begin() + 7, {"-e", "trace=" + calls});
     return command;

@@ -38,8 +38,8 @@ enum class Fault { Error, Kill };
 inline constexpr char kEndsShort[] = "ends short";
 
 /// What strace does at an operation: it fails with `error`, ends a read short where `error` is `kEndsShort`, or kills
-/// the game where `error` is empty; at the nth call alone, or at every call from the nth on when the fault is
-/// `lasting`.
+/// the game where `error` is empty; at `calls` calls in a row from the nth, or at every call from the nth on when the
+/// fault is `lasting`.
 struct Injection {
     Injection(Operation operation, Fault fault)
         : operation(std::move(operation)), error(fault == Fault::Error ? "EIO" : "") {}
@@ -49,6 +49,7 @@ struct Injection {
     Operation operation;
     std::string error;
     bool lasting = false;
+    int calls = 1;
 };
 
 struct GameRun {

@@ -26,8 +26,9 @@ using engine::format;
 
 constexpr char kStopped[] = "cannot read the saved game (";
 const std::string kFolderLine = "CREATE DIRECTORY : Data\n";
-/// Long enough for a stopped game to end itself, after its message has been read.
-constexpr char kScript[] = "wait 1\ndump\nwait 15\n";
+/// A second to show what the launch has; a game held by the message that its saves cannot be read waits for OK, and
+/// the script's end closes it.
+constexpr char kScript[] = "wait 1\ndump\n";
 
 /// What a player has in each of the four documents.
 struct Figures {
