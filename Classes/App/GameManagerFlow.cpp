@@ -150,6 +150,8 @@ void GameManager::stopForUnreadableSaves(const std::string& archive) {
     screen_ = nullptr;
     saveAlert_.setScreen(nullptr);
     stopLeavingScreen();
+    // The screen that is left takes its music along; the one loaded once the saves read plays its own.
+    SoundManager::get()->stopBackgroundMusic(true);
     replaceScene(make<UnreadableSavesScene>(), false);
 }
 

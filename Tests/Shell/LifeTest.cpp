@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <sstream>
 
@@ -35,10 +37,16 @@ TEST_F(LifeTest, ItDoesNotPlayOverSavesThatItCannotTrust) {
     EXPECT_THAT(second.output(), HasSubstr("already running"));
     shell->stop();
 
+    // Neither a folder nor a pipe, which a read would wait on for ever, is an id.
     std::filesystem::create_directory(dataDir + "/unique-id");
     start("nubbo-shell");
     EXPECT_EQ(shell->wait(), 1);
     EXPECT_THAT(shell->output(), HasSubstr("cannot use the data folder"));
+    std::filesystem::remove(dataDir + "/unique-id");
+    ASSERT_EQ(mkfifo((dataDir + "/unique-id").c_str(), 0600), 0);
+    start("nubbo-shell");
+    EXPECT_EQ(shell->wait(20), 1);
+    EXPECT_THAT(shell->output(), HasSubstr("unique-id: not a plain file"));
 }
 
 TEST_F(LifeTest, TheGameStepsSixtyTimesASecondOnAnyDisplay) {

@@ -1,6 +1,7 @@
 package com.tallowbright.nubbo;
 
 import static java.nio.file.StandardOpenOption.CREATE;
+import static java.nio.file.StandardOpenOption.READ;
 import static java.nio.file.StandardOpenOption.WRITE;
 
 import java.io.IOException;
@@ -29,7 +30,12 @@ final class PlayerFiles {
         try {
             Files.createDirectories(folder);
             lock = FileChannel.open(resolve("lock"), CREATE, WRITE).tryLock();
-            if (!Files.notExists(resolve(ID_FILE))) uniqueId = Files.readString(resolve(ID_FILE)).strip();
+            Path id = resolve(ID_FILE);
+            if (!Files.notExists(id)) {
+                // A read of a pipe would wait for a writer for ever, and a device is no id.
+                if (!Files.isRegularFile(id)) throw new IOException(id + ": not a plain file");
+                uniqueId = Files.readString(id).strip();
+            }
         } catch (IOException error) {
             throw new IOException("cannot use the data folder " + folder + " (" + error + ")", error);
         }
@@ -45,12 +51,26 @@ final class PlayerFiles {
         return uniqueId;
     }
 
+    /**
+     * The saves are written under the id as soon as it is stored, so its name must be on the disk before they are: a
+     * power cut must not leave them under a key that the folder no longer holds.
+     */
+    private static void syncFolder() throws IOException {
+        try (FileChannel entries = FileChannel.open(folder, READ)) {
+            entries.force(true);
+        } catch (IOException error) {
+            // Some file systems cannot sync a folder, and say so with EINVAL.
+            if (!"Invalid argument".equals(error.getMessage())) throw error;
+        }
+    }
+
     static void saveUniqueId(String id) throws IOException {
         // A temporary file is readable by its owner alone.
         Path draft = Files.createTempFile(folder, ID_FILE, ".new");
         try (FileChannel file = FileChannel.open(Files.writeString(draft, id), WRITE)) {
             file.force(true);
             Files.move(draft, resolve(ID_FILE), StandardCopyOption.ATOMIC_MOVE);
+            syncFolder();
         } finally {
             Files.deleteIfExists(draft);
         }
