@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <new>
 
 #include "Core/Platform.h"
 
@@ -62,7 +63,13 @@ Outcome readOpenFile(int file, Content& content, int& error) {
         error = fitness.error;
         return fitness.outcome;
     }
-    content.resize(fitness.size);
+    try {
+        content.resize(fitness.size);
+    } catch (const std::bad_alloc&) {
+        // Memory may be short for a moment; a read never throws.
+        error = ENOMEM;
+        return Outcome::Failed;
+    }
     std::size_t done = 0;
     while (done < content.size()) {
         const ssize_t got = read(file, content.data() + done, content.size() - done);

@@ -37,6 +37,13 @@ Open next(const char* name) {
     return reinterpret_cast<Open>(dlsym(RTLD_NEXT, name));
 }
 
+template <class Open>
+int openUnlessBlocked(const char* path, int flags, const Open& open) {
+    if (!isBlocked(path, flags)) return open();
+    errno = EIO;
+    return -1;
+}
+
 }  // namespace
 
 BlockedFile::BlockedFile(std::string path) : path_(std::move(path)) {
@@ -57,12 +64,8 @@ extern "C" int open(const char* path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = nubbo::modeOf(flags, arguments);
     va_end(arguments);
-    if (nubbo::isBlocked(path, flags)) {
-        errno = EIO;
-        return -1;
-    }
     static const auto real = nubbo::next<int (*)(const char*, int, ...)>("open");
-    return real(path, flags, mode);
+    return nubbo::openUnlessBlocked(path, flags, [&] { return real(path, flags, mode); });
 }
 
 extern "C" int openat(int folder, const char* path, int flags, ...) {
@@ -70,10 +73,6 @@ extern "C" int openat(int folder, const char* path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = nubbo::modeOf(flags, arguments);
     va_end(arguments);
-    if (nubbo::isBlocked(path, flags)) {
-        errno = EIO;
-        return -1;
-    }
     static const auto real = nubbo::next<int (*)(int, const char*, int, ...)>("openat");
-    return real(folder, path, flags, mode);
+    return nubbo::openUnlessBlocked(path, flags, [&] { return real(folder, path, flags, mode); });
 }
