@@ -41,8 +41,8 @@ void LoadingLayer::Initialize(LoadingScene* scene) {
 
 void LoadingLayer::showBootLook() {
     PlatformHelper::hideADBanner(false);
-    addBackground("Main_loading_bg.png");
-    addPicture("Main_loading_front.png", kDesignCentre);
+    addBackground(kBootBackground);
+    addPicture(kBootFront, kDesignCentre);
     if (GameManager::get()->isKorean()) addPicture("Main_loading_grade.png", kDesignCentre);
 }
 

@@ -10,6 +10,9 @@ namespace nubbo {
 /// Holds what every screen may need: dialogs, their buttons and the spinner.
 inline constexpr char kSystemSheet[] = "UI/Nubbo_kit_system.plist";
 inline constexpr char kSpinnerAnimation[] = "ANIM_PROGRESS_CIRCLE";
+/// The look of a launch: its backdrop, and the picture before it at the canvas's centre.
+inline constexpr char kBootBackground[] = "Main_loading_bg.png";
+inline constexpr char kBootFront[] = "Main_loading_front.png";
 
 /// Adds the sheet's frames to the frame cache, loading its texture if need be. False, and reported, when it cannot.
 bool addSheet(const std::string& plist);

@@ -9,6 +9,9 @@ void UnreadableSavesScene::onEnter() {
     PaddingScene::onEnter();
     // Without the alert's pictures the player could never answer: the game ends with its reason.
     if (!ensureSystemSheet()) return GameManager::get()->finishGame();
+    // The launch's own look, dimmed behind the message: the game has started, and is waiting.
+    addBackground(kBootBackground);
+    addPicture(kBootFront, kDesignCentre);
     showMessage();
 }
 
