@@ -169,8 +169,11 @@ TEST_F(ReadFaultTest, AReadThatFailsNeverStartsADocumentAfreshNorSetsItAside) {
                         EXPECT_THAT(run.output, testing::HasSubstr("jsonValueFromJsonFile 1 ZOZ Failed"));
                         EXPECT_THAT(run.output, testing::HasSubstr(kFolderLine + "jsonValueToJsonFile ZOZ Failed"));
                     }
-                    EXPECT_EQ(figuresIn(dir, service.address()), figures);
-                    expectOnly(dir, documents);
+                    for (int launch = 1; launch <= 2; ++launch) {
+                        SCOPED_TRACE(format("launch %d after it", launch));
+                        EXPECT_EQ(figuresIn(dir, service.address()), figures);
+                        expectOnly(dir, documents);
+                    }
                 }
             }
         }
