@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <type_traits>
 
 #include "Classes/DataModule/GameUnderStrace.h"
 #include "Common/ServiceProcess.h"
@@ -62,6 +63,21 @@ protected:
         std::set<std::string> names = namesIn(dir + "/Nubbo/Data");
         names.erase("patch.zoz");
         EXPECT_EQ(names, documents);
+    }
+
+    /// The two clean launches that follow a faulty one: each shows `expected`, and finds the folder holding
+    /// `documents` and nothing else.
+    template <class Seen>
+    void expectTwoCleanLaunches(const std::string& dir, const Seen& expected, const std::set<std::string>& documents) {
+        for (int launch = 1; launch <= 2; ++launch) {
+            SCOPED_TRACE(format("launch %d after it", launch));
+            if constexpr (std::is_same_v<Seen, Figures>) {
+                EXPECT_EQ(figuresIn(dir, service.address()), expected);
+            } else {
+                EXPECT_EQ(launchAndLook(dir, service.address()), expected);
+            }
+            expectOnly(dir, documents);
+        }
     }
 
     /// A faulty run that cannot read `file` even when it tries again stops with the message; one that can in the end
@@ -169,11 +185,7 @@ TEST_F(ReadFaultTest, AReadThatFailsNeverStartsADocumentAfreshNorSetsItAside) {
                         EXPECT_THAT(run.output, testing::HasSubstr("jsonValueFromJsonFile 1 ZOZ Failed"));
                         EXPECT_THAT(run.output, testing::HasSubstr(kFolderLine + "jsonValueToJsonFile ZOZ Failed"));
                     }
-                    for (int launch = 1; launch <= 2; ++launch) {
-                        SCOPED_TRACE(format("launch %d after it", launch));
-                        EXPECT_EQ(figuresIn(dir, service.address()), figures);
-                        expectOnly(dir, documents);
-                    }
+                    expectTwoCleanLaunches(dir, figures, documents);
                 }
             }
         }
@@ -232,14 +244,10 @@ TEST_F(ReadFaultTest, NothingButAFileOfTheGamesInASavesPlaceIsReadAndNothingOfIt
         if (what == std::string("rubbish")) {
             EXPECT_EQ(countOf(run.output, "invalid base data"), 1u) << run.output;
         }
-        for (int launch = 1; launch <= 2; ++launch) {
-            SCOPED_TRACE(format("launch %d after it", launch));
-            EXPECT_EQ(figuresIn(dir, service.address()), after);
-        }
         std::set<std::string> names = allDocuments;
         const std::string aside = fs::path(file).filename().string() + ".unreadable";
         names.insert(aside);
-        expectOnly(dir, names);
+        expectTwoCleanLaunches(dir, after, names);
         // Set aside as it was.
         EXPECT_EQ(fs::symlink_status(dir + "/Nubbo/Data/" + aside).type(), kind);
         if (kind == fs::file_type::regular) {
@@ -261,11 +269,7 @@ TEST_F(ReadFaultTest, NothingButAFileOfTheGamesInASavesPlaceIsReadAndNothingOfIt
         const GameRun run = play(dir, kNoService);
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(shownBy(run.output), bought);
-        for (int launch = 1; launch <= 2; ++launch) {
-            SCOPED_TRACE(format("launch %d after it", launch));
-            EXPECT_EQ(launchAndLook(dir, service.address()), bought);
-            expectOnly(dir, unawardedDocuments);
-        }
+        expectTwoCleanLaunches(dir, bought, unawardedDocuments);
         fs::remove_all(dir);
     }
 }
@@ -319,14 +323,9 @@ TEST_F(ReadFaultTest, NothingBesideADocumentHoldsAPurchaseBackOrTakesTheDocument
                 {ZoDataManager::get()->getInventoryWrapper(), ZoDataManager::get()->getChapterWrapper()}));
             game.kill();
         }
-        for (int launch = 1; launch <= 2; ++launch) {
-            SCOPED_TRACE(format("launch %d after it", launch));
-            EXPECT_EQ(launchAndLook(dir, service.address()),
-                      (Belongings{before.candy - kPrice, before.repairs + kKits}));
-            std::set<std::string> names = unawardedDocuments;
-            names.insert(setAside.begin(), setAside.end());
-            expectOnly(dir, names);
-        }
+        std::set<std::string> names = unawardedDocuments;
+        names.insert(setAside.begin(), setAside.end());
+        expectTwoCleanLaunches(dir, Belongings{before.candy - kPrice, before.repairs + kKits}, names);
     }
 
     // The options as a player who has turned the effects off would have them: a whole archive, and not this player's.
@@ -360,11 +359,9 @@ TEST_F(ReadFaultTest, NothingBesideADocumentHoldsAPurchaseBackOrTakesTheDocument
             play(dir, kNoService, strace(dir, {{{"open the record", "openat", kRecord, 1}, "EIO", true}}));
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(shownBy(run.output), (Belongings{had.candy - kPrice, had.repairs + kKits}));
-        for (int launch = 1; launch <= 2; ++launch) {
-            SCOPED_TRACE(format("launch %d after it", launch));
-            EXPECT_TRUE(figuresIn(dir, service.address()).effectSound);
-            expectOnly(dir, unawardedDocuments);
-        }
+        // The options are the player's, with the effects on.
+        expectTwoCleanLaunches(dir, Figures{{had.candy - kPrice, had.repairs + kKits}, true, false},
+                               unawardedDocuments);
     }
 }
 
@@ -387,11 +384,7 @@ TEST_F(ReadFaultTest, AFileBesideThatCannotBeLookedAtIsNotTakenForAbsent) {
         const std::string dir = copyOf(cut, "case");
         const GameRun run = play(dir, kNoService, strace(dir, {{besideUnseen, "EIO", lasting}}));
         expectStoppedOrShown(run, lasting, kProgressFile, bought);
-        for (int launch = 1; launch <= 2; ++launch) {
-            SCOPED_TRACE(format("launch %d after it", launch));
-            EXPECT_EQ(launchAndLook(dir, service.address()), bought);
-            expectOnly(dir, unawardedDocuments);
-        }
+        expectTwoCleanLaunches(dir, bought, unawardedDocuments);
     }
 }
 
