@@ -35,6 +35,52 @@ int openToRead(const std::string& path) {
     return file;
 }
 
+/// What a read of a path found, apart from its bytes.
+struct Finding {
+    Outcome outcome;
+    int error = 0;
+};
+
+/// The folder that a full path is in; the root is its own.
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
+}
+
+/// Whether nothing at all stands at a path that does not lead to a file: neither it nor a folder on the way to it is a
+/// name that is there and leads nowhere. Empty when a look fails.
+std::optional<bool> isNothingAt(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0) return false;
+    if (errno != ENOENT) return std::nullopt;
+    const std::string folder = folderOf(path);
+    if (folder == path) return true;
+    if (stat(folder.c_str(), &status) == 0) return true;
+    return errno == ENOENT ? isNothingAt(folder) : std::nullopt;
+}
+
+/// Why an open failed: because of what stands in the place, which no try changes, or because of the disk, which may
+/// answer another time. Only a look at the place itself tells them apart.
+Finding findingOfFailedOpen(const std::string& path, int error) {
+    switch (error) {
+        case ENOENT: {
+            const std::optional<bool> nothing = isNothingAt(path);
+            if (!nothing) return {Outcome::Failed, errno};
+            return *nothing ? Finding{Outcome::Absent, ENOENT} : Finding{Outcome::Failed, ENOENT};
+        }
+        default: break;
+    }
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0) {
+        // A socket, say, is told by its kind; a plain file whose open failed may open later.
+        if (!S_ISREG(status.st_mode)) return {Outcome::Unfit, S_ISDIR(status.st_mode) ? EISDIR : EINVAL};
+        return {Outcome::Failed, error};
+    }
+    // A link in a loop, or a file where a folder should be, on the way or in the place, stays as it is.
+    if ((error == ELOOP || error == ENOTDIR) && errno == error) return {Outcome::Unfit, error};
+    return {Outcome::Failed, error};
+}
+
 /// What an open file is, before a byte of it is read: a plain file that the game could have made, of this size, or not.
 struct Fitness {
     Outcome outcome;
@@ -42,7 +88,7 @@ struct Fitness {
     std::size_t size = 0;
 };
 
-Fitness fitnessOf(int file) {
+Fitness fitnessOf(int file, std::uint64_t largest) {
     struct stat status {};
     if (fstat(file, &status) != 0) {
         // A size that this build cannot even count is far beyond any of the game's files.
@@ -50,15 +96,15 @@ Fitness fitnessOf(int file) {
         return {Outcome::Failed, errno};
     }
     if (!S_ISREG(status.st_mode)) return {Outcome::Unfit, S_ISDIR(status.st_mode) ? EISDIR : EINVAL};
-    if (status.st_size < 0 || static_cast<std::uint64_t>(status.st_size) > kLargestFile) return {Outcome::Unfit, EFBIG};
+    if (status.st_size < 0 || static_cast<std::uint64_t>(status.st_size) > largest) return {Outcome::Unfit, EFBIG};
     return {Outcome::Read, 0, static_cast<std::size_t>(status.st_size)};
 }
 
 /// Every byte of an open file, which must end where its size says. A size can be stale on a network's or a user
 /// space's file system, and a file can be cut or grow while it is read: either way the bytes are not the file's.
 template <class Content>
-Outcome readOpenFile(int file, Content& content, int& error) {
-    const Fitness fitness = fitnessOf(file);
+Outcome readOpenFile(int file, std::uint64_t largest, Content& content, int& error) {
+    const Fitness fitness = fitnessOf(file, largest);
     if (fitness.outcome != Outcome::Read) {
         error = fitness.error;
         return fitness.outcome;
@@ -95,26 +141,27 @@ Outcome readOpenFile(int file, Content& content, int& error) {
 
 /// One try.
 template <class Content>
-Outcome readOnce(const std::string& path, Content& content, int& error) {
+Outcome readOnce(const std::string& path, std::uint64_t largest, Content& content, int& error) {
     content.clear();
     error = 0;
     const int file = openToRead(path);
     if (file < 0) {
-        error = errno;
-        return error == ENOENT ? Outcome::Absent : Outcome::Failed;
+        const Finding finding = findingOfFailedOpen(path, errno);
+        error = finding.error;
+        return finding.outcome;
     }
-    const Outcome outcome = readOpenFile(file, content, error);
+    const Outcome outcome = readOpenFile(file, largest, content, error);
     close(file);
     if (outcome != Outcome::Read) content.clear();
     return outcome;
 }
 
 template <class Content>
-Outcome readWithTries(std::string_view path, Content& content, int& error) {
+Outcome readWithTries(std::string_view path, std::uint64_t largest, Content& content, int& error) {
     const std::string full = fullPath(path);
-    Outcome outcome = readOnce(full, content, error);
+    Outcome outcome = readOnce(full, largest, content, error);
     for (int tries = 1; tries < kReadTries && outcome == Outcome::Failed; ++tries)
-        outcome = readOnce(full, content, error);
+        outcome = readOnce(full, largest, content, error);
     return outcome;
 }
 
@@ -136,28 +183,28 @@ bool fileExists(std::string_view path) {
     return getFileSize(fullPath(path)).has_value();
 }
 
-FileRead readWholeFile(std::string_view path) {
+FileRead readWholeFile(std::string_view path, std::uint64_t largest) {
     FileRead read;
-    read.outcome = readWithTries(path, read.bytes, read.error);
+    read.outcome = readWithTries(path, largest, read.bytes, read.error);
     return read;
 }
 
 std::optional<Bytes> readFile(std::string_view path) {
     Bytes bytes;
     int error = 0;
-    if (readWithTries(path, bytes, error) != Outcome::Read) return std::nullopt;
+    if (readWithTries(path, kLargestFile, bytes, error) != Outcome::Read) return std::nullopt;
     return bytes;
 }
 
 std::optional<std::string> readTextFile(std::string_view path) {
     std::string text;
     int error = 0;
-    if (readWithTries(path, text, error) != Outcome::Read) return std::nullopt;
+    if (readWithTries(path, kLargestFile, text, error) != Outcome::Read) return std::nullopt;
     return text;
 }
 
 FilePieces::FilePieces(std::string_view path) : file_(openToRead(fullPath(path))) {
-    if (file_ >= 0) size_ = fitnessOf(file_).size;
+    if (file_ >= 0) size_ = fitnessOf(file_, kLargestFile).size;
 }
 
 FilePieces::~FilePieces() {

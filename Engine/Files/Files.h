@@ -32,22 +32,25 @@ bool fileExists(std::string_view path);
 /// refused before a byte of it is read, so that no size that a file claims can take the memory a read would need.
 inline constexpr std::uint64_t kLargestFile = 64 * 1024 * 1024;
 
-/// What a read of a whole file found. Only "no such file" is absence: a file that is there and cannot be read now,
-/// for want of a file handle, a bad block, or bytes that did not all come, is a read that failed, which may work
-/// later. What is certainly no file of the game's, since it is no plain file (a folder, a pipe, a device) or is larger
-/// than `kLargestFile`, is unfit, and is never read.
+/// What a read of a whole file found. Only "nothing at all stands there" is absence: a file that is there and cannot be
+/// read now, for want of a file handle, a bad block, or bytes that did not all come, is a read that failed, which may
+/// work later; so is a link that leads nowhere now, whose target may be on a drive not yet mounted. What is certainly
+/// no file of the game's is unfit, and is never read: no plain file (a folder, a pipe, a device, a socket), a link in a
+/// loop, a place below something that is no folder, or a file larger than the read allows.
 struct FileRead {
     enum class Outcome { Read, Absent, Failed, Unfit };
     Outcome outcome = Outcome::Absent;
     std::string bytes;
-    /// The error of the last try, when it failed or found the file unfit: EFBIG for one that is too large, EISDIR for
-    /// a folder, EINVAL for anything else that is no plain file, and EIO for a read that ended before the file did.
+    /// The error of the last try, when it failed or found the file unfit. For a read that failed: ENOENT for a link
+    /// that leads nowhere (it, or a folder on the way), EIO for a read that ended before the file did, else the
+    /// system's. For an unfit file: EFBIG for one that is too large, EISDIR for a folder, ELOOP for a link in a loop,
+    /// ENOTDIR for a place below something that is no folder, and EINVAL for anything else that is no plain file.
     int error = 0;
 };
 /// Reads every byte that the file holds, or fails: a read that ends before the file's size, or finds more after it, is
-/// not whole. It never waits on anything but a plain file. A read that fails is tried again: always after an
-/// interruption, and a few times after any other error.
-FileRead readWholeFile(std::string_view path);
+/// not whole. It never waits on anything but a plain file, and refuses one larger than `largest` before a byte of it is
+/// read. A read that fails is tried again: always after an interruption, and a few times after any other error.
+FileRead readWholeFile(std::string_view path, std::uint64_t largest = kLargestFile);
 /// Empty when the file is absent, unfit or cannot be read.
 std::optional<Bytes> readFile(std::string_view path);
 std::optional<std::string> readTextFile(std::string_view path);

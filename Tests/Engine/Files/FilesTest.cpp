@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "Common/SocketFile.h"
 #include "Core/BackgroundWork.h"
 #include "Engine/ContentTest.h"
 #include "Files/Files.h"
@@ -29,17 +30,23 @@ TEST_F(FilesTest, ReadsFromThePackageOrAnAbsolutePathButNeverAFolder) {
     EXPECT_EQ(fullPath(fullPath("file")), fullPath("file"));
 }
 
-// Only "no such file" is absence: a caller may start afresh in place of an absent file, never of one it failed to read.
-// What is no file of the game's is never read, and a pipe without a writer does not hold the read up.
+// Only a place where nothing at all stands is absent: a caller may start afresh in place of an absent file, never of
+// one it failed to read, such as a link whose target is on a drive not mounted yet. What is no file of the game's is
+// never read, and a pipe without a writer does not hold the read up.
 TEST_F(FilesTest, AWholeReadTellsAnAbsentFileFromOneThatCannotBeReadOrIsNoneOfTheGames) {
     using Outcome = FileRead::Outcome;
+    namespace fs = std::filesystem;
     write("file", "text");
     write("largest", "");
-    std::filesystem::resize_file(package / "largest", kLargestFile);
+    fs::resize_file(package / "largest", kLargestFile);
     write("too large", "");
-    std::filesystem::resize_file(package / "too large", kLargestFile + 1);
+    fs::resize_file(package / "too large", kLargestFile + 1);
     ASSERT_EQ(mkfifo((package / "pipe").c_str(), 0600), 0);
-    std::filesystem::create_symlink("/dev/zero", package / "device");
+    fs::create_symlink("/dev/zero", package / "device");
+    fs::create_symlink("loop", package / "loop");
+    fs::create_symlink("absent", package / "nowhere");
+    fs::create_symlink("absent", package / "folder nowhere");
+    ASSERT_TRUE(tools::leaveSocketAt(package / "socket"));
     const struct {
         std::string path;
         Outcome outcome;
@@ -48,10 +55,15 @@ TEST_F(FilesTest, AWholeReadTellsAnAbsentFileFromOneThatCannotBeReadOrIsNoneOfTh
         {"file", Outcome::Read, 0},
         {"absent", Outcome::Absent, ENOENT},
         {"absent/file", Outcome::Absent, ENOENT},
-        {"file/inside", Outcome::Failed, ENOTDIR},
+        {"nowhere", Outcome::Failed, ENOENT},
+        {"folder nowhere/file", Outcome::Failed, ENOENT},
+        {"file/inside", Outcome::Unfit, ENOTDIR},
+        {"loop", Outcome::Unfit, ELOOP},
+        {"loop/file", Outcome::Unfit, ELOOP},
         {package.path(), Outcome::Unfit, EISDIR},
         {"pipe", Outcome::Unfit, EINVAL},
         {"device", Outcome::Unfit, EINVAL},
+        {"socket", Outcome::Unfit, EINVAL},
         {"too large", Outcome::Unfit, EFBIG},
     };
     for (const auto& [path, outcome, error] : cases) {
@@ -65,6 +77,9 @@ TEST_F(FilesTest, AWholeReadTellsAnAbsentFileFromOneThatCannotBeReadOrIsNoneOfTh
     const FileRead largest = readWholeFile("largest");
     EXPECT_EQ(largest.outcome, Outcome::Read);
     EXPECT_EQ(largest.bytes.size(), kLargestFile);
+    // A caller may allow less.
+    EXPECT_EQ(readWholeFile("file", 3).outcome, Outcome::Unfit);
+    EXPECT_EQ(readWholeFile("file", 4).bytes, "text");
 }
 
 TEST_F(FilesTest, PiecesOfAFileComeOnlyFromWithinIt) {
