@@ -218,6 +218,29 @@ bool clearBesides(const std::vector<std::string>& besides) {
     return cleared;
 }
 
+/// Finishes the commit whose record is in place, as far as that can be done now; a launch and a save alike, so that a
+/// fault that has passed holds nothing back.
+Settlement finishDecidedCommit(const CommitFolder& folder) {
+    const std::string& record = folder.record;
+    const Record found = readRecord(record);
+    switch (found.state) {
+        case Record::State::Absent: return Settlement::Clean;
+        case Record::State::Whole:
+            return finishCommit(folder, found.paths, Besides::Named) ? Settlement::Finished : Settlement::Pending;
+        // A record that is there decided its commit, whether it can be read or not, and a kill cannot have damaged
+        // it, since it is put in place whole. The files still beside their places are the ones that it had yet to
+        // rename: no other is written while it is there.
+        case Record::State::Unreadable:
+        case Record::State::Damaged: {
+            if (presenceOf(record) != Presence::Present) return Settlement::Pending;
+            const auto besides = pathsWithFilesBeside(folder.paths);
+            if (!besides || !finishCommit(folder, *besides, Besides::Found)) return Settlement::Pending;
+            return Settlement::FinishedFromTheFilesBeside;
+        }
+    }
+    return Settlement::Pending;
+}
+
 }  // namespace
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes) {
@@ -273,38 +296,12 @@ std::optional<std::string> committedPathOf(const std::string& record, const std:
 }
 
 bool finishPendingCommit(const CommitFolder& folder) {
-    const Record found = readRecord(folder.record);
-    switch (found.state) {
-        case Record::State::Absent: return true;
-        case Record::State::Whole: return finishCommit(folder, found.paths, Besides::Named);
-        case Record::State::Unreadable:
-        case Record::State::Damaged: return false;
-    }
-    return false;
+    return finishDecidedCommit(folder) != Settlement::Pending;
 }
 
 Settlement settleReplacement(const CommitFolder& folder) {
-    const std::string& record = folder.record;
-    Settlement settled = Settlement::Clean;
-    const Record found = readRecord(record);
-    switch (found.state) {
-        case Record::State::Absent: break;
-        case Record::State::Whole:
-            if (!finishCommit(folder, found.paths, Besides::Named)) return Settlement::Pending;
-            settled = Settlement::Finished;
-            break;
-        // A record that is there decided its commit, whether it can be read or not, and a kill cannot have damaged
-        // it, since it is put in place whole. The files still beside their places are the ones that it had yet to
-        // rename: no other is written while it is there.
-        case Record::State::Unreadable:
-        case Record::State::Damaged: {
-            if (presenceOf(record) != Presence::Present) return Settlement::Pending;
-            const auto besides = pathsWithFilesBeside(folder.paths);
-            if (!besides || !finishCommit(folder, *besides, Besides::Found)) return Settlement::Pending;
-            settled = Settlement::FinishedFromTheFilesBeside;
-            break;
-        }
-    }
+    const Settlement settled = finishDecidedCommit(folder);
+    if (settled == Settlement::Pending) return settled;
     // A commit that finds something left here that it cannot take away fails, and so tries again at the next save.
     clearBesides(besidesOf(folder, {}));
     return settled;

@@ -52,8 +52,8 @@ struct CommitFolder {
 /// Empty when that cannot be told now: a file is beside it, and either it or the record cannot be looked at.
 [[nodiscard]] std::optional<std::string> committedPathOf(const std::string& record, const std::string& path);
 
-/// Finishes a decided commit that was cut short. True when none is pending any more; false, with nothing renamed or
-/// removed, when its record cannot be read whole.
+/// Finishes a decided commit that was cut short, as a launch's settling does (`settleReplacement`), from its record or,
+/// when that is damaged or cannot be read, from the files beside. True when none is pending any more.
 [[nodiscard]] bool finishPendingCommit(const CommitFolder& folder);
 
 /// What a launch found of the commits of a folder.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "Classes/BlockedFile.h"
 #include "Classes/DataModule/GameUnderStrace.h"
 #include "Common/ServiceProcess.h"
 #include "Core/Format.h"
@@ -431,6 +432,41 @@ TEST_F(ReadFaultTest, ARecordThatNeverReadsIsFinishedFromTheFilesBesideAndHoldsN
         EXPECT_FALSE(fs::exists(dir + "/Nubbo/" + kRecord));
         EXPECT_EQ(launchAndLook(dir, service.address()), bought);
         expectOnly(dir, unawardedDocuments);
+    }
+}
+
+// A launch that cannot finish a damaged record's commit, since the disk does not answer for a moment, leaves it to the
+// first save, which finishes it as a launch would once the disk answers again: no save of the session is lost for it.
+TEST_F(ReadFaultTest, ASaveFinishesTheCommitThatItsLaunchCouldNotFromTheFilesBeside) {
+    Belongings bought{};
+    const std::string cut = cutPurchase(bought);
+    if (HasFailure()) return;
+    writeWholeFile(cut + "/Nubbo/" + kRecord, "garbage");
+    const struct {
+        const char* what;
+        Blocked blocked;
+        int times;
+    } faults[] = {
+        {"every look at the progress beside its place fails", Blocked::Reading, 3},
+        {"the rename of the progress into its place fails once", Blocked::Renaming, 1},
+    };
+    for (const auto& [what, blocked, times] : faults) {
+        SCOPED_TRACE(what);
+        const std::string dir = copyOf(cut, "case");
+        {
+            std::optional<BlockedFile> fault(std::in_place, dir + "/Nubbo/" + kProgressFile + "tmp", blocked, times);
+            tools::Driver game({.dataDir = dir, .service = service.address()});
+            game.prepare();
+            EXPECT_EQ(fault->failed(), times);
+            fault.reset();
+            EXPECT_EQ(belongings(), bought);
+            ZoDataManager::get()->getInventoryWrapper()->increaseRepairCount(kKits);
+            EXPECT_TRUE(ZoDataManager::get()->getChapterWrapper()->useCandy(kPrice));
+            EXPECT_TRUE(ZoWrapper::saveTogether(
+                {ZoDataManager::get()->getInventoryWrapper(), ZoDataManager::get()->getChapterWrapper()}));
+            game.kill();
+        }
+        expectTwoCleanLaunches(dir, Belongings{bought.candy - kPrice, bought.repairs + kKits}, unawardedDocuments);
     }
 }
 
