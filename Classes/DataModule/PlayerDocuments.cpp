@@ -17,6 +17,7 @@ std::vector<std::string> playerArchives() {
 }
 
 void settlePlayerDocuments() {
+    ZoFileIO::settleFolder(kDataDir);
     ZoFileIO::settleArchives(kDataDir, playerArchives());
 }
 

@@ -87,6 +87,20 @@ void ZoFileIO::makeDirectory(const std::string& dir) {
     mkdir(getFullDirPath(dir, true).c_str(), kFolderMode);
 }
 
+void ZoFileIO::settleFolder(const std::string& dir) {
+    // The game's folder first: dir can only be made in it.
+    const std::string game = getWritableBasePath();
+    for (const std::string& folder : {game.substr(0, game.size() - 1), game + dir}) {
+        struct stat status {};
+        const bool noFolder = stat(folder.c_str(), &status) == 0 ? !S_ISDIR(status.st_mode) : errno == ELOOP;
+        if (!noFolder) continue;
+        if (setFileAside(folder) && mkdir(folder.c_str(), kFolderMode) == 0) continue;
+        // The saves then fail where they are written, and say so.
+        engine::log("error --- cannot make the folder " + folder + ": " + std::strerror(errno));
+        return;
+    }
+}
+
 bool ZoFileIO::fileToString(const std::string& dir, const std::string& file, std::string& text, bool writable) {
     const std::string bytes = readTextFile(getFullFilePath(dir, file, writable)).value_or("");
     text = upToFirstZero(bytes);

@@ -34,6 +34,10 @@ public:
     static std::string getFullFilePath(const std::string& dir, const std::string& file, bool writable);
     static bool checkFileExist(const std::string& dir, const std::string& file, bool writable);
     static void createDirectory(const std::string& dir);
+    /// For a launch, before anything reads the files of dir: what stands in the place of the game's folder or of dir's
+    /// and can never be a folder, such as a file, a socket or a link in a loop, is set aside and the folder made. A
+    /// link that leads nowhere stays: its target may come back, and until then nothing in it can be read.
+    static void settleFolder(const std::string& dir);
 
     /// Reads up to the first zero byte. False for a file that is missing or empty.
     static bool fileToString(const std::string& dir, const std::string& file, std::string& text, bool writable);

@@ -11,6 +11,7 @@
 #include "Classes/BlockedFile.h"
 #include "Classes/DataModule/GameUnderStrace.h"
 #include "Common/ServiceProcess.h"
+#include "Common/SocketFile.h"
 #include "Core/Format.h"
 #include "DataModule/Achievements/AchievementId.h"
 #include "DataModule/Achievements/ZoAchieveWrapper.h"
@@ -272,6 +273,124 @@ TEST_F(ReadFaultTest, NothingButAFileOfTheGamesInASavesPlaceIsReadAndNothingOfIt
         EXPECT_EQ(shownBy(run.output), bought);
         expectTwoCleanLaunches(dir, bought, unawardedDocuments);
         fs::remove_all(dir);
+    }
+}
+
+// What can never be a file of the game's, a socket or a link in a loop, is damaged: in a document's place it is set
+// aside as it is and the document starts afresh; in the record's, the commit is finished from the files beside; in
+// the saves folder's, it is set aside and the folder made. A link that leads nowhere is a name that is there, whose
+// target may be on a drive not mounted yet: never taken for nothing nor written over, it holds the game on the
+// message until it leads somewhere, and the player's own are read through it then.
+TEST_F(ReadFaultTest, WhatStandsInASavesPlaceIsNeverTakenForNothingAndHoldsTheGameOnlyWhileItMayStillLeadThere) {
+    const std::string player = playerWithFourDocuments();
+    const Figures figures = figuresIn(player, service.address());
+    Belongings bought{};
+    const std::string cut = cutPurchase(bought);
+    if (HasFailure()) return;
+
+    enum class Thing { Socket, Loop, Nowhere, PlainFile };
+    // A link that leads nowhere leads to a drive that is not mounted yet.
+    const auto put = [](Thing thing, const std::string& dir, const std::string& path) {
+        switch (thing) {
+            case Thing::Socket: ASSERT_TRUE(tools::leaveSocketAt(path)) << path; break;
+            case Thing::Loop: fs::create_symlink(fs::path(path).filename(), path); break;
+            case Thing::Nowhere: fs::create_symlink(dir + "/drive/own", path); break;
+            case Thing::PlainFile: writeWholeFile(path, "a file"); break;
+        }
+    };
+    const std::map<Thing, const char*> names = {{Thing::Socket, "a socket"},
+                                                {Thing::Loop, "a link in a loop"},
+                                                {Thing::Nowhere, "a link that leads nowhere"},
+                                                {Thing::PlainFile, "a plain file"}};
+    // The player's figures with one document started afresh.
+    const struct {
+        const char* file;
+        Figures afresh;
+    } documents[] = {
+        {"Data/dataFile1.zoz", {figures.things, true, true}},
+        {"Data/dataFile2.zoz", {{0, figures.things.repairs}, false, true}},
+        {"Data/dataFile3.zoz", {{figures.things.candy, 20}, false, true}},
+        {"Data/dataFile4.zoz", {figures.things, false, false}},
+    };
+
+    // Anything but a link that leads nowhere: the launch goes on with `after`, and keeps the thing set aside.
+    const auto expectSetAside = [&](const std::string& dir, const std::string& place, Thing thing,
+                                    const std::set<std::string>& left, const auto& after) {
+        const GameRun run = play(dir, service.address());
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(fs::symlink_status(place + ".unreadable").type(), thing == Thing::Socket ? fs::file_type::socket
+                                                                    : thing == Thing::Loop ? fs::file_type::symlink
+                                                                                           : fs::file_type::regular);
+        expectTwoCleanLaunches(dir, after, left);
+    };
+    // A link that leads nowhere: the launch holds on the message, and ends with it, having changed nothing but the
+    // mark that a read failed; once the link leads to the player's own, every launch reads them.
+    const auto expectHeldUntilItLeadsThere = [&](const std::string& dir, const std::string& link,
+                                                 const std::string& stopped, const std::set<std::string>& left) {
+        const std::map<std::string, std::string> before = everything(dir);
+        const GameRun run = play(dir, service.address());
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_THAT(run.output, testing::HasSubstr(kStopped + stopped + ")"));
+        // The orderly end writes the other documents again.
+        for (const std::string& changed : changes(before, everything(dir))) {
+            EXPECT_THAT(changed, testing::MatchesRegex("Nubbo/Data/(dataFile[1-4]|patch)\\.zoz"));
+            EXPECT_NE(changed, "Nubbo/" + stopped);
+        }
+        std::error_code noLink;
+        EXPECT_EQ(fs::read_symlink(link, noLink), dir + "/drive/own") << noLink.message();
+        fs::create_directory(dir + "/drive");
+        fs::rename(dir + "/own", dir + "/drive/own");
+        expectTwoCleanLaunches(dir, figures, left);
+    };
+
+    for (const Thing thing : {Thing::Socket, Thing::Loop, Thing::Nowhere}) {
+        for (const auto& [file, afresh] : documents) {
+            SCOPED_TRACE(format("%s in the place of %s", names.at(thing), file));
+            const std::string dir = copyOf(player, "case");
+            const std::string place = dir + "/Nubbo/" + file;
+            fs::rename(place, dir + "/own");
+            put(thing, dir, place);
+            if (thing == Thing::Nowhere) {
+                expectHeldUntilItLeadsThere(dir, place, file, allDocuments);
+            } else if (file == std::string("Data/dataFile4.zoz")) {
+                // With nothing earned the achievements write nothing, and so need not set the thing aside yet.
+                const GameRun run = play(dir, service.address());
+                EXPECT_EQ(run.status, 0) << run.output;
+                for (int launch = 1; launch <= 2; ++launch) EXPECT_EQ(figuresIn(dir, service.address()), afresh);
+            } else {
+                std::set<std::string> left = allDocuments;
+                left.insert(fs::path(file).filename().string() + ".unreadable");
+                expectSetAside(dir, place, thing, left, afresh);
+            }
+            fs::remove_all(dir);
+        }
+
+        SCOPED_TRACE(format("%s in the place of the record", names.at(thing)));
+        const std::string dir = copyOf(cut, "case");
+        fs::remove(dir + "/Nubbo/" + kRecord);
+        put(thing, dir, dir + "/Nubbo/" + kRecord);
+        const GameRun run = play(dir, kNoService);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(shownBy(run.output), bought);
+        expectTwoCleanLaunches(dir, bought, unawardedDocuments);
+        fs::remove_all(dir);
+    }
+
+    // The saves folder, and the game's folder that holds it.
+    for (const Thing thing : {Thing::Socket, Thing::Loop, Thing::PlainFile, Thing::Nowhere}) {
+        for (const char* folder : {"Nubbo/Data", "Nubbo"}) {
+            SCOPED_TRACE(format("%s in the place of the folder %s", names.at(thing), folder));
+            const std::string dir = copyOf(player, "case");
+            const std::string place = dir + "/" + folder;
+            fs::rename(place, dir + "/own");
+            put(thing, dir, place);
+            if (thing == Thing::Nowhere) {
+                expectHeldUntilItLeadsThere(dir, place, "Data/dataFile1.zoz", allDocuments);
+            } else {
+                expectSetAside(dir, place, thing, unawardedDocuments, Figures{{0, 20}, true, false});
+            }
+            fs::remove_all(dir);
+        }
     }
 }
 
