@@ -151,8 +151,12 @@ ReadOutcome ZoFileIO::readJsonValueFromArchive(const std::string& dir, const std
     const engine::FileRead file = engine::readWholeFile(*path);
     switch (file.outcome) {
         case engine::FileRead::Outcome::Absent: return ReadOutcome::Absent;
-        case engine::FileRead::Outcome::Failed:
-            return unread(ReadOutcome::Failed, "cannot read " + *path + " now: " + std::strerror(file.error));
+        case engine::FileRead::Outcome::Failed: {
+            // Its target may be on a drive that is not mounted yet.
+            const std::string why =
+                file.error == ENOENT ? "it is a link that leads nowhere" : std::strerror(file.error);
+            return unread(ReadOutcome::Failed, "cannot read " + *path + " now: " + why);
+        }
         // The game writes only plain files of its own sizes here: anything else holds nothing of the player's.
         case engine::FileRead::Outcome::Unfit:
             return unread(ReadOutcome::Damaged, *path + " is none of the game's files: " + std::strerror(file.error));

@@ -331,6 +331,7 @@ TEST_F(ReadFaultTest, WhatStandsInASavesPlaceIsNeverTakenForNothingAndHoldsTheGa
         const GameRun run = play(dir, service.address());
         EXPECT_EQ(run.status, 1) << run.output;
         EXPECT_THAT(run.output, testing::HasSubstr(kStopped + stopped + ")"));
+        EXPECT_THAT(run.output, testing::HasSubstr(": it is a link that leads nowhere\n"));
         // The orderly end writes the other documents again.
         for (const std::string& changed : changes(before, everything(dir))) {
             EXPECT_THAT(changed, testing::MatchesRegex("Nubbo/Data/(dataFile[1-4]|patch)\\.zoz"));
