@@ -47,28 +47,24 @@ std::string folderOf(const std::string& path) {
     return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
 }
 
-/// Whether nothing at all stands at a path that does not lead to a file: neither it nor a folder on the way to it is a
-/// name that is there and leads nowhere. Empty when a look fails.
+/// Whether nothing at all stands at a path that an open did not find: neither a name there nor a folder on the way to
+/// it that is a link leading nowhere. Empty when a look fails.
 std::optional<bool> isNothingAt(const std::string& path) {
     struct stat status {};
     if (lstat(path.c_str(), &status) == 0) return false;
     if (errno != ENOENT) return std::nullopt;
     const std::string folder = folderOf(path);
-    if (folder == path) return true;
-    if (stat(folder.c_str(), &status) == 0) return true;
+    if (folder == path || stat(folder.c_str(), &status) == 0) return true;
     return errno == ENOENT ? isNothingAt(folder) : std::nullopt;
 }
 
 /// Why an open failed: because of what stands in the place, which no try changes, or because of the disk, which may
 /// answer another time. Only a look at the place itself tells them apart.
 Finding findingOfFailedOpen(const std::string& path, int error) {
-    switch (error) {
-        case ENOENT: {
-            const std::optional<bool> nothing = isNothingAt(path);
-            if (!nothing) return {Outcome::Failed, errno};
-            return *nothing ? Finding{Outcome::Absent, ENOENT} : Finding{Outcome::Failed, ENOENT};
-        }
-        default: break;
+    if (error == ENOENT) {
+        const std::optional<bool> nothing = isNothingAt(path);
+        if (!nothing) return {Outcome::Failed, errno};
+        return {*nothing ? Outcome::Absent : Outcome::Failed, ENOENT};
     }
     struct stat status {};
     if (stat(path.c_str(), &status) == 0) {
