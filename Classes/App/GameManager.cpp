@@ -40,6 +40,11 @@ std::map<std::string, T> readTable(const std::string& path, std::optional<T> (*r
     return table;
 }
 
+/// The id opens the wallet and the saved games, so the log learns only whether there is one.
+void logUniqueID(const std::string& id) {
+    Logger::log("uniqueID", id.empty() ? "(none)" : "********");
+}
+
 std::string withVariant(std::string path, std::string_view suffix) {
     const size_t dot = path.find('.');
     if (dot != path.npos && path.find(suffix) == path.npos) path.insert(dot, suffix);
@@ -62,6 +67,7 @@ GameManager::GameManager(Key)
       currentLanguage_(platform().language),
       sns_{std::make_unique<SNSConnectorFacebook>(), std::make_unique<SNSConnectorTwitter>()} {
     setUniqueID(PlatformHelper::getUniqueID());
+    logUniqueID(getUniqueID());
     setUnreadableDocumentListener([this](const std::string& archive) { stopForUnreadableSaves(archive); });
     settlePlayerDocuments();
     bindPlayerDocumentsSavedBeforeTheID(uniqueID_);
@@ -115,8 +121,7 @@ std::string GameManager::getSystemMessage(const std::string& key) const {
 }
 
 void GameManager::setUniqueID(std::string id) {
-    // The id opens the wallet and the saved games, so the log learns only whether there is one.
-    Logger::log("uniqueID", id.empty() ? "(none)" : "********");
+    logUniqueID(id);
     uniqueID_ = std::move(id);
     ZoFileUtils::setPrivateKey(uniqueID_);
 }

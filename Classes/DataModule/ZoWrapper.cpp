@@ -3,6 +3,7 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "DataModule/Files/AtomicFile.h"
@@ -32,6 +33,8 @@ auto madeBy(const ZoWrapper* document) {
 
 /// While the documents of one commit are saved, their saves are only held, to be written when all are in.
 int gathering = 0;
+/// Those of them that refused their saves meanwhile: the log tells each in its place among the commit's archives.
+std::vector<const ZoWrapper*> refusedWhileGathering;
 
 }  // namespace
 
@@ -102,6 +105,8 @@ bool ZoWrapper::readPackDocument(Json::Value& document) {
 bool ZoWrapper::saveTogether(std::initializer_list<ZoWrapper*> documents) {
     const std::vector<HeldSave> before = heldSaves();
     if (!holdSaves(documents)) {
+        // Nothing of the change is written, so the log tells only the saves that were refused.
+        logRefusedSaves();
         // Part of a change is no better than none: a purchase's price without its goods, say. Nor may a later save
         // of one of them write its part, so each goes back to its newest save.
         heldSaves() = before;
@@ -109,12 +114,12 @@ bool ZoWrapper::saveTogether(std::initializer_list<ZoWrapper*> documents) {
         reportSaveFailure();
         return false;
     }
-    return writeHeldSaves();
+    return writeHeldSaves(documents);
 }
 
 bool ZoWrapper::saveEach(std::initializer_list<ZoWrapper*> documents) {
     const bool allHeld = holdSaves(documents);
-    return writeHeldSaves() && allHeld;
+    return writeHeldSaves(documents) && allHeld;
 }
 
 bool ZoWrapper::holdSaves(std::initializer_list<ZoWrapper*> documents) {
@@ -129,7 +134,9 @@ bool ZoWrapper::writeDocument(Json::Value& document) {
     // What it holds is not the player's, who has a file that could not be read: the save fails as one that was tried.
     if (readFailed_) {
         document = Json::Value();
-        return ZoFileIO::logArchiveWrites(directory_, 1, false);
+        if (gathering == 0) return ZoFileIO::logArchiveWrites(directory_, 1, false);
+        refusedWhileGathering.push_back(this);
+        return false;
     }
     const auto held = std::ranges::find_if(heldSaves(), madeBy(this));
     if (held != heldSaves().end()) {
@@ -138,14 +145,36 @@ bool ZoWrapper::writeDocument(Json::Value& document) {
         heldSaves().push_back({this, std::move(document)});
     }
     document = Json::Value();
-    return gathering > 0 || writeHeldSaves();
+    return gathering > 0 || writeHeldSaves({this});
 }
 
-bool ZoWrapper::writeHeldSaves() {
+bool ZoWrapper::writeHeldSaves(std::initializer_list<ZoWrapper*> order) {
     if (gathering > 0) return true;
+    // The documents as they were saved, then what earlier saves left held; listed before the commit lets go of them.
+    std::vector<const ZoWrapper*> told;
+    for (const ZoWrapper* document : order) {
+        if (document->isHeld() || document->wasRefused()) told.push_back(document);
+    }
+    for (const HeldSave& save : heldSaves()) {
+        if (std::ranges::find(order, save.document) == order.end()) told.push_back(save.document);
+    }
     const bool written = commitHeldSaves();
+    for (const ZoWrapper* document : told) {
+        ZoFileIO::logArchiveWrites(document->directory_, 1, written && !document->wasRefused());
+    }
+    refusedWhileGathering.clear();
     if (!written) reportSaveFailure();
     return written;
+}
+
+void ZoWrapper::logRefusedSaves() {
+    for (const ZoWrapper* document : std::exchange(refusedWhileGathering, {})) {
+        ZoFileIO::logArchiveWrites(document->directory_, 1, false);
+    }
+}
+
+bool ZoWrapper::wasRefused() const {
+    return std::ranges::find(refusedWhileGathering, this) != refusedWhileGathering.end();
 }
 
 bool ZoWrapper::commitHeldSaves() {
@@ -154,16 +183,12 @@ bool ZoWrapper::commitHeldSaves() {
     // Only the player's documents are ever saved, and they share one folder. A file set aside while an earlier commit
     // is unfinished could be that commit's.
     const std::string& directory = held.front().document->directory_;
-    // A save that cannot even begin has failed like one that was tried, archive by archive.
-    const auto notBegun = [&directory, &held] { return ZoFileIO::logArchiveWrites(directory, held.size(), false); };
-    if (!ZoFileIO::finishPendingCommit(directory, playerArchives())) return notBegun();
+    if (!ZoFileIO::finishPendingCommit(directory, playerArchives())) return false;
     std::vector<ZoFileIO::ArchiveDocument> documents;
     for (const auto& [document, content] : held) {
         // The file may be a whole game's progress that only lacks its key.
         if (document->fileDamaged_) {
-            if (!setFileAside(ZoFileIO::getFullFilePath(document->directory_, document->archive_, true))) {
-                return notBegun();
-            }
+            if (!setFileAside(ZoFileIO::getFullFilePath(document->directory_, document->archive_, true))) return false;
             document->fileDamaged_ = false;
         }
         documents.push_back({document->archive_, document->entry_, content});

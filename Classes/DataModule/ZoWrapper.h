@@ -72,11 +72,17 @@ protected:
     bool writeDocument(Json::Value& document);
 
 private:
-    static bool writeHeldSaves();
-    /// Each of them saved, the saves only held; true when none refused.
+    /// Writes what is held as one commit, and logs it as archives written alone do, a folder line and a result for
+    /// each: first those of `order` that were held or refused, in that order, then the others held. A save that
+    /// cannot even begin has failed like one that was tried.
+    static bool writeHeldSaves(std::initializer_list<ZoWrapper*> order);
+    /// Each of them saved, the saves only held; true when none refused. A refusal is logged with the commit.
     static bool holdSaves(std::initializer_list<ZoWrapper*> documents);
     static bool commitHeldSaves();
+    /// For a commit that is given up: logs the saves refused while it was gathered.
+    static void logRefusedSaves();
     bool isHeld() const;
+    bool wasRefused() const;
 
     bool loadOrInit();
 

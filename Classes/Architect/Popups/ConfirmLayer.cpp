@@ -120,9 +120,24 @@ void ConfirmLayer::setMessage(std::string message) {
     refreshMessage();
 }
 
+void ConfirmLayer::onEnter() {
+    PopupLayer::onEnter();
+    showMessageAgain("Confirm on Enter");
+}
+
+void ConfirmLayer::onTransitionFinished() {
+    PopupLayer::onTransitionFinished();
+    showMessageAgain("Confirm on EnterTransitionDidFinish");
+}
+
 void ConfirmLayer::refreshMessage() {
+    showMessageAgain("Confirm REFRESH");
+}
+
+// The message is what the dialog says: whatever the label was made to show meanwhile, it shows that again.
+void ConfirmLayer::showMessageAgain(std::string_view logLine) {
     if (!messageLabel_) return;
-    Logger::log("Confirm REFRESH");
+    Logger::log(logLine);
     messageLabel_->setText(message_);
 }
 

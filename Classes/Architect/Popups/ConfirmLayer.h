@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Architect/Event.h"
 #include "Architect/Popups/PopupLayer.h"
@@ -31,6 +32,10 @@ public:
     void onTouchCancelled(const Touch& touch) override;
 
 protected:
+    /// Both set the message's text again; a subclass calls them first.
+    void onEnter() override;
+    void onTransitionFinished() override;
+
     static constexpr Vec2 kPanelPosition{480, 313};
 
     // The parts that dialogs share.
@@ -44,6 +49,8 @@ protected:
 
 private:
     void refreshMessage();
+    /// Sets the message's text again, and says so in the debug log.
+    void showMessageAgain(std::string_view logLine);
     void sendAnswer(E_EVENT_TYPE type);
     /// The menu that took this touch, if any; it has it no longer when `ends` is set.
     Ref<Menu> getTouchedMenu(const Touch& touch, bool ends);

@@ -15,7 +15,10 @@ public:
     void okSelector() override;
 
 protected:
-    void onTransitionFinished() override { requestContent(); }
+    void onTransitionFinished() override {
+        ConfirmLayer::onTransitionFinished();
+        requestContent();
+    }
 
 private:
     void requestContent();

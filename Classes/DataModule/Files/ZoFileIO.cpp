@@ -182,23 +182,20 @@ bool ZoFileIO::jsonValueToJsonFile(const std::string& dir, const std::string& ar
                                    Json::Value& value) {
     const bool written = jsonValuesToArchives(dir, {{archive, entry, value}}, {archive});
     value = Json::Value();
-    return written;
+    return logArchiveWrites(dir, 1, written);
 }
 
 bool ZoFileIO::jsonValuesToArchives(const std::string& dir, const std::vector<ArchiveDocument>& documents,
                                     const std::vector<std::string>& archives) {
-    const auto reported = [&dir, count = documents.size()](bool written) {
-        return logArchiveWrites(dir, count, written);
-    };
     // The folder is made once, first.
     makeDirectory(dir);
     std::vector<FileReplacement> files;
     for (const auto& [archive, entry, value] : documents) {
         auto bytes = ZoFileUtils::makePrivateZOZ(entry, ZoFileUtils::getPrivateKey(), json::toStyledText(value));
-        if (!bytes) return reported(false);
+        if (!bytes) return false;
         files.push_back({getFullFilePath(dir, archive, true), std::move(*bytes)});
     }
-    return reported(replaceFilesTogether(commitFolderOf(dir, archives), files));
+    return replaceFilesTogether(commitFolderOf(dir, archives), files);
 }
 
 bool ZoFileIO::logArchiveWrites(const std::string& dir, std::size_t count, bool written) {

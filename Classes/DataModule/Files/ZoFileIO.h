@@ -70,7 +70,8 @@ public:
     };
     /// Writes each as its archive in dir, all as one commit: after a kill at any moment, and once `settleArchives`
     /// has run, the folder holds all of the new archives or all of the old. `archives` are all those that dir's
-    /// commits write, among them these. The values stay as they are.
+    /// commits write, among them these. The values stay as they are. Nothing is logged: the caller tells each
+    /// archive's outcome with `logArchiveWrites`, in the order its log needs.
     static bool jsonValuesToArchives(const std::string& dir, const std::vector<ArchiveDocument>& documents,
                                      const std::vector<std::string>& archives);
     /// What a write of `count` archives in dir logs, and gives: for each, its folder, and then whether it was written,

@@ -119,14 +119,17 @@ std::optional<Bytes> readTextureEntry(const std::string& key) {
     return readTextureEntry(key, ZoFileUtils::getPrivateKey());
 }
 
-bool addSheetFromArchive(const std::string& archivePath, const std::string& plistEntry) {
+/// How far a sheet from a pack's archive got.
+enum class SheetLoad { Unread, Read, Added };
+
+SheetLoad addSheetFromArchive(const std::string& archivePath, const std::string& plistEntry) {
     const auto text = ZoFileUtils::getFileDataFromZOZ(archivePath, plistEntry);
     const auto sheet = text ? PropertyList::parse(asBytes(*text)) : std::nullopt;
-    if (!sheet) return false;
+    if (!sheet) return SheetLoad::Unread;
 
     const Ref<Texture> texture = ZoFileIO::addTextureWithZOZ(archivePath, textureEntryOf(*sheet, plistEntry),
                                                              GameManager::get()->getResourcePixelFormat(plistEntry));
-    return texture && SpriteFrameCache::get().addSheet(*sheet, texture);
+    return texture && SpriteFrameCache::get().addSheet(*sheet, texture) ? SheetLoad::Added : SheetLoad::Read;
 }
 
 }  // namespace
@@ -207,12 +210,13 @@ bool ZoFileIO::addSpriteFramesWithFile(const std::string& plist) {
 
 void ZoFileIO::addSpriteFramesWithZOZ(const std::string& patchset, const std::string& plistEntry) {
     const std::string archivePath = getPatchsetArchivePath(patchset);
-    if (addSheetFromArchive(archivePath, plistEntry)) {
-        Logger::log("addSpriteFrameZOZ", archivePath);
-        return;
+    const SheetLoad load = addSheetFromArchive(archivePath, plistEntry);
+    if (load != SheetLoad::Added) {
+        reportMissing("sheet", patchset + "/" + plistEntry);
+        setVersionOfPatchset(patchset, kNoVersion);
     }
-    reportMissing("sheet", patchset + "/" + plistEntry);
-    setVersionOfPatchset(patchset, kNoVersion);
+    // The line tells that the sheet itself was read, whether or not its picture was.
+    if (load != SheetLoad::Unread) Logger::log("addSpriteFrameZOZ", archivePath);
 }
 
 std::string ZoFileIO::getPatchsetArchivePath(const std::string& patchset) {

@@ -16,7 +16,10 @@ public:
     void okSelector() override;
 
 protected:
-    void onTransitionFinished() override { startHatch(); }
+    void onTransitionFinished() override {
+        ConfirmLayer::onTransitionFinished();
+        startHatch();
+    }
     void onExit() override;
 
 private:

@@ -1,7 +1,10 @@
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "App/SoundManager.h"
 #include "Classes/BareScreen.h"
+#include "Common/TempDir.h"
 #include "Core/Report.h"
 #include "DataModule/Json.h"
 
@@ -86,6 +89,28 @@ TEST(UniqueId, StaysOutOfTheLog) {
     internal::CaptureStderr();
     GameManager::get()->setUniqueID("c0ffee-5ec2e7");
     EXPECT_THAT(internal::GetCapturedStderr(), AllOf(HasSubstr("uniqueID"), Not(HasSubstr("c0ff"))));
+}
+
+// A launch logs the install's id as it sets it and again once the manager holds it, and the log learns each time only
+// whether there is one.
+TEST(UniqueId, IsLoggedTwiceAtLaunchAsWhetherThereIsOne) {
+    const struct {
+        const char* kept;
+        const char* logged;
+    } cases[] = {{"", "uniqueID / (none)"}, {"c0ffee-5ec2e7", "uniqueID / ********"}};
+    for (const auto& [kept, logged] : cases) {
+        SCOPED_TRACE(logged);
+        const tools::TempDir folder;
+        if (*kept) std::ofstream(folder / "unique-id") << kept;
+        internal::CaptureStderr();
+        const tools::Driver game({.dataDir = folder.path(), .service = tools::kNoService, .settings = {{"debug", ""}}});
+        std::istringstream log(internal::GetCapturedStderr());
+        std::vector<std::string> idLines;
+        for (std::string line; std::getline(log, line);) {
+            if (line.starts_with("uniqueID")) idLines.push_back(line);
+        }
+        EXPECT_THAT(idLines, ElementsAre(logged, logged));
+    }
 }
 
 using Sounds = BareScreenTest;

@@ -4,6 +4,8 @@
 #include "Classes/BareScreen.h"
 #include "DataModule/Files/ZoFileIO.h"
 #include "Network/ZoNetworkManager.h"
+#include "Scene/FadeTransition.h"
+#include "Text/Label.h"
 
 namespace nubbo {
 namespace {
@@ -192,8 +194,14 @@ TEST(LockScreen, LogsEachStepItTakesAndNoneThatItSkips) {
         Call call;
         std::vector<std::string> logged;
     };
-    const std::vector<std::string> shown = {"LOCK SCREEN ENTER / 1", "DO LOCK SCREEN", "DO LOCK SCREEN scene Exist",
-                                            "LOCK SCREEN lockLayer CREATE", "LOCK SCREEN lockLayer ADD"};
+    // The lock is a dialog with a message, which says so as it comes on the screen.
+    const std::vector<std::string> shown = {"LOCK SCREEN ENTER / 1",
+                                            "DO LOCK SCREEN",
+                                            "DO LOCK SCREEN scene Exist",
+                                            "LOCK SCREEN lockLayer CREATE",
+                                            "LOCK SCREEN lockLayer ADD",
+                                            "Confirm on Enter",
+                                            "Confirm on EnterTransitionDidFinish"};
     const std::vector<std::string> removed = {"UNLOCK SCREEN lockLayer REMOVE", "UNLOCK SCREEN scene Enable"};
     const struct {
         const char* what;
@@ -221,6 +229,70 @@ TEST(LockScreen, LogsEachStepItTakesAndNoneThatItSkips) {
             EXPECT_THAT(linesOf(internal::GetCapturedStderr()), ElementsAreArray(logged));
         }
     }
+}
+
+struct LoggedDialogs : BareScreenTest {
+    LoggedDialogs() : BareScreenTest({.service = tools::kNoService, .settings = {{"debug", ""}}}) {}
+
+    /// The lines that dialogs wrote of themselves.
+    static std::vector<std::string> dialogLinesOf(const std::string& log) {
+        std::vector<std::string> lines = linesOf(log);
+        std::erase_if(lines, [](const std::string& line) { return !line.starts_with("Confirm "); });
+        return lines;
+    }
+
+    static Label* labelOf(Node& dialog) {
+        for (const engine::Ref<Node>& child : dialog.getChildren()) {
+            if (auto* label = dynamic_cast<Label*>(child.get())) return label;
+        }
+        return nullptr;
+    }
+};
+
+// A dialog added to the screen on show enters it, and its entrance ends, at once; one that has no message says
+// nothing of either.
+TEST_F(LoggedDialogs, ADialogThatShowsAMessageLogsItsEntranceAndItsEnd) {
+    const std::vector<std::string> both = {"Confirm on Enter", "Confirm on EnterTransitionDidFinish"};
+    const struct {
+        const char* what;
+        std::function<void()> show;
+        std::vector<std::string> logged;
+    } cases[] = {
+        {"an alert", [this] { manager()->showAlert("Hello", 1, screen.get()); }, both},
+        {"a question", [this] { manager()->showOkCancelAlert("Sure?", 1, screen.get()); }, both},
+        {"the options", [] { manager()->showOptionPopup(); }, {}},
+    };
+    for (const auto& [what, show, logged] : cases) {
+        SCOPED_TRACE(what);
+        internal::CaptureStderr();
+        show();
+        EXPECT_THAT(dialogLinesOf(internal::GetCapturedStderr()), ElementsAreArray(logged));
+    }
+}
+
+// On a screen that fades in, a dialog enters with the screen, and its entrance ends with the fade. Each time the label
+// shows the message afresh, whatever it was made to show meanwhile.
+TEST_F(LoggedDialogs, ADialogOnAScreenThatFadesInShowsItsMessageAfreshAsItEntersAndAsTheFadeEnds) {
+    constexpr float kFadeSeconds = 1;
+    const auto next = make<BareScreen>();
+    const auto alert = ConfirmOkLayer::node();
+    alert->Initialize(true, "Hello", 1, next.get(), 0);
+    next->addChild(alert);
+    Label* label = labelOf(*alert);
+    ASSERT_NE(label, nullptr);
+
+    label->setText("Stale");
+    internal::CaptureStderr();
+    Director::get().replaceScene(make<FadeTransition>(kFadeSeconds, next));
+    game.step();
+    EXPECT_THAT(dialogLinesOf(internal::GetCapturedStderr()), ElementsAre("Confirm on Enter"));
+    EXPECT_EQ(label->getText(), "Hello");
+
+    label->setText("Stale");
+    internal::CaptureStderr();
+    game.wait(kFadeSeconds * 2);
+    EXPECT_THAT(dialogLinesOf(internal::GetCapturedStderr()), ElementsAre("Confirm on EnterTransitionDidFinish"));
+    EXPECT_EQ(label->getText(), "Hello");
 }
 
 TEST_F(Dialogs, OptionsActAtOnceAndAreSavedOnClosing) {

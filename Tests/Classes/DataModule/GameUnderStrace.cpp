@@ -42,6 +42,18 @@ Belongings shownBy(const std::string& output) {
     return {json::getInt(dump, "candy", -1), json::getInt(dump, "repairs", -1)};
 }
 
+std::string orderlyEndSaves(const std::string& unreadable) {
+    constexpr int kDocuments = 4;
+    std::string lines;
+    for (int document = 1; document <= kDocuments; ++document) {
+        const bool readable = format("Data/dataFile%d.zoz", document) != unreadable;
+        if (!readable && document == kDocuments) continue;
+        lines += "CREATE DIRECTORY : Data\n";
+        lines += readable ? "jsonValueToJsonFile ZOZ Success\n" : "jsonValueToJsonFile ZOZ Failed\n";
+    }
+    return lines;
+}
+
 std::size_t countOf(const std::string& text, const std::string& part) {
     std::size_t count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;

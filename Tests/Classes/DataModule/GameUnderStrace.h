@@ -81,6 +81,11 @@ Belongings launchAndLook(const std::string& dir, const std::string& service);
 /// What a run's dump showed, outside a stage; -1 each without one.
 Belongings shownBy(const std::string& output);
 
+/// What an orderly end logs of the player's four documents, in their order, when the one in `unreadable` (named as
+/// kProgressFile is, or none) cannot be read: for each archive its folder line and its result. The achievements that
+/// cannot be read hold nothing earned, and so write and log nothing.
+std::string orderlyEndSaves(const std::string& unreadable = "");
+
 std::size_t countOf(const std::string& text, const std::string& part);
 /// "absent" for a file that is not there.
 std::string readFileOrAbsent(const std::string& path);

@@ -181,6 +181,8 @@ TEST_F(ReadFaultTest, AReadThatFailsNeverStartsADocumentAfreshNorSetsItAside) {
                     const std::string dir = copyOf(player, "case");
                     const GameRun run = play(dir, service.address(), strace(dir, {{operation, error, lasting}}));
                     expectStoppedOrShown(run, lasting, file, figures.things);
+                    // The orderly end tells the documents in their order, one that refused its save in its place.
+                    EXPECT_THAT(run.output, testing::HasSubstr(orderlyEndSaves(lasting ? file : "")));
                     // With nothing earned in memory the achievements write nothing, so they refuse no save.
                     if (lasting && file != std::string("Data/dataFile4.zoz")) {
                         // It logs as any archive that cannot be read does, and its save fails as one that was tried.

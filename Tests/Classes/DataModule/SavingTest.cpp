@@ -9,6 +9,7 @@
 #include "Classes/BlockedFile.h"
 #include "Classes/DataModule/DataTest.h"
 #include "Classes/DataModule/FullDisk.h"
+#include "Core/Report.h"
 #include "DataModule/Archive/Archive.h"
 #include "DataModule/Files/ZoFileUtils.h"
 #include "DataModule/PlayerDocuments.h"
@@ -392,20 +393,59 @@ TEST_F(Saving, APacksVersionSurvivesOddFilesAndIsDroppedWithItsContent) {
     EXPECT_EQ(ZoFileIO::getVersionFromPatchset("Pirate"), ZoFileIO::kNoVersion);
 }
 
+/// A sheet of one frame, "run.png", that names no picture: its picture is the entry named after it.
+constexpr char kHeroSheet[] =
+    "<plist><dict><key>frames</key><dict><key>run.png</key><dict><key>width</key><integer>8</integer>"
+    "<key>height</key><integer>8</integer><key>sourceWidth</key><integer>8</integer>"
+    "<key>sourceHeight</key><integer>8</integer><key>x</key><integer>0</integer><key>y</key><integer>0</integer>"
+    "</dict></dict></dict></plist>";
+
 TEST_F(Saving, APacksSheetFindsItsTextureByItsOwnName) {
-    const archive::Entry entries[] = {
-        {"hero.plist",
-         "<plist><dict><key>frames</key><dict><key>run.png</key><dict><key>width</key><integer>8</integer>"
-         "<key>height</key><integer>8</integer><key>sourceWidth</key><integer>8</integer>"
-         "<key>sourceHeight</key><integer>8</integer><key>x</key><integer>0</integer><key>y</key><integer>0</integer>"
-         "</dict></dict></dict></plist>"},
-        {"hero.png", read(package + "Achievement/Achievement_popup.png")}};
+    const archive::Entry entries[] = {{"hero.plist", kHeroSheet},
+                                      {"hero.png", read(package + "Achievement/Achievement_popup.png")}};
     const std::string path = ZoFileIO::getPatchsetArchivePath("Pirate");
     write(path, *archive::write(entries, std::string(400, 'f'), kId));
 
     ZoFileIO::addSpriteFramesWithZOZ("Pirate", "hero.plist");
     EXPECT_TRUE(SpriteFrameCache::get().contains("run.png"));
     EXPECT_NE(TextureCache::get().find(path + "/hero.png"), nullptr);
+}
+
+// The debug log names the pack's archive once the sheet has been read, even when its picture then fails; a sheet that
+// cannot be read is not named. Whatever fails is reported and marks the pack for download.
+TEST_F(Saving, APacksSheetIsLoggedOnceItIsReadAndAnyFailureMarksThePack) {
+    const std::string picture = read(package + "Achievement/Achievement_popup.png");
+    const struct {
+        const char* what;
+        std::vector<archive::Entry> entries;
+        bool logged;
+        bool added;
+    } cases[] = {
+        {"a sheet without its picture", {{"hero.plist", kHeroSheet}}, true, false},
+        {"a sheet that is no property list", {{"hero.plist", "<plist><dict>"}, {"hero.png", picture}}, false, false},
+        {"no sheet", {{"hero.png", picture}}, false, false},
+        {"a sheet and its picture", {{"hero.plist", kHeroSheet}, {"hero.png", picture}}, true, true},
+    };
+    const std::string path = ZoFileIO::getPatchsetArchivePath("Pirate");
+    platform().settings.emplace("debug", "");
+    for (const auto& [what, entries, logged, added] : cases) {
+        SCOPED_TRACE(what);
+        relaunch();
+        write(path, *archive::write(entries, std::string(400, 'f'), kId));
+        ZoFileIO::setVersionOfPatchset("Pirate", 3);
+        std::vector<std::string> reports;
+        setMissingContentHandler([&](const std::string& report) { reports.push_back(report); });
+        testing::internal::CaptureStderr();
+
+        ZoFileIO::addSpriteFramesWithZOZ("Pirate", "hero.plist");
+        const std::string log = testing::internal::GetCapturedStderr();
+        setMissingContentHandler(nullptr);
+        EXPECT_EQ(log.find("addSpriteFrameZOZ / " + path + "\n") != std::string::npos, logged) << log;
+        EXPECT_EQ(SpriteFrameCache::get().contains("run.png"), added);
+        EXPECT_EQ(ZoFileIO::getVersionFromPatchset("Pirate"), added ? 3 : ZoFileIO::kNoVersion);
+        const std::vector<std::string> failure = {"missing sheet: Pirate/hero.plist"};
+        EXPECT_EQ(reports, added ? std::vector<std::string>{} : failure);
+    }
 }
 
 TEST_F(Saving, TheDefaultSkinIsMadeAgainForANewIdButNotFromABrokenPackage) {

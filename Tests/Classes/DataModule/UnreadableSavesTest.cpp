@@ -144,6 +144,8 @@ TEST_F(UnreadableSavesTest, WhileTheSavesStillCannotBeReadTheMessageStaysAndClos
         play(dir, service.address(), strace(dir, {{{"the progress's load", "openat", kProgressFile, 2}, "EIO", true}}));
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_THAT(run.output, EndsWith(std::string("cannot read the saved game (") + kProgressFile + ")\n"));
+    // The log tells the documents in their order, the progress's refused save in its place.
+    EXPECT_THAT(run.output, testing::HasSubstr(orderlyEndSaves(kProgressFile)));
     // The boot's three tries, and the OK's.
     EXPECT_EQ(countOf(run.trace, "(INJECTED)"), 6u) << run.trace;
     const std::vector<std::string> dumps = dumpsIn(run.output);
