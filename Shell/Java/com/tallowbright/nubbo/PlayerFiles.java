@@ -49,7 +49,7 @@ final class PlayerFiles {
         try {
             Files.createDirectories(folder);
             uniqueId = readId(resolve(ID_FILE));
-            lock = FileChannel.open(resolve("lock"), CREATE, WRITE).tryLock();
+            lock = openOwnFile(resolve("lock")).tryLock();
         } catch (IOException error) {
             throw new IOException("cannot use the data folder " + folder + " (" + describe(error) + ")", error);
         }
@@ -65,8 +65,34 @@ final class PlayerFiles {
         return uniqueId;
     }
 
+    /**
+     * One of the shell's own files, made when it is not there, and opened to be written at its end. Whatever else
+     * stands in its place is refused and left there: an open of a pipe for writing would wait for a reader for good.
+     */
+    static FileChannel openOwnFile(Path file) throws IOException {
+        BasicFileAttributes found = lookAt(file);
+        if (found != null && !found.isRegularFile()) throw cannotUse(file, "not a plain file");
+        // A pipe put in the file's place after the look cannot make this open wait either, since an open for reading
+        // and writing never waits on one; nor can a link, which it refuses. Only a device could still, and only the
+        // system's administrator can make one.
+        FileChannel channel;
+        try {
+            channel = FileChannel.open(file, CREATE, READ, WRITE, NOFOLLOW_LINKS);
+        } catch (IOException error) {
+            throw named(file, error);
+        }
+        try {
+            // A pipe has no end to write at, so it is never written to.
+            channel.position(channel.size());
+        } catch (IOException noPlace) {
+            channel.close();
+            throw cannotUse(file, "not a plain file");
+        }
+        return channel;
+    }
+
     /** What stands at a name, without following a link; null when nothing does. */
-    private static BasicFileAttributes lookAt(Path file) throws IOException {
+    static BasicFileAttributes lookAt(Path file) throws IOException {
         try {
             return Files.readAttributes(file, BasicFileAttributes.class, NOFOLLOW_LINKS);
         } catch (NoSuchFileException nothing) {
@@ -75,7 +101,7 @@ final class PlayerFiles {
     }
 
     /** Says why a file cannot be used, as "the file: why". */
-    private static FileSystemException cannotUse(Path file, String why) {
+    static FileSystemException cannotUse(Path file, String why) {
         return new FileSystemException(file.toString(), null, why);
     }
 
