@@ -1,5 +1,10 @@
+#include <sys/stat.h>
+
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
+#include <sstream>
 
 #include "Files/Files.h"
 #include "Graphics/Image.h"
@@ -22,6 +27,16 @@ protected:
     }
 
     static std::string textOf(const std::string& path) { return engine::readTextFile(path).value_or(""); }
+
+    /// As the shell names its posts.
+    static std::string today() {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        std::ostringstream date;
+        date << std::put_time(&local, "%F");
+        return date.str();
+    }
 };
 
 TEST_F(JavaTest, CallsCrossInBothDirectionsWhateverTheyCarry) {
@@ -76,6 +91,20 @@ TEST_F(JavaTest, APostThatCannotBeSavedFails) {
     std::ofstream(dataDir + "/Posts") << "in the way";
     startProbe("post");
     EXPECT_EQ(lineWith("result "), "result 101 0 locked 0");
+}
+
+// An open of a pipe for writing would wait for a reader for good, and a link could lead anywhere: a post goes only to
+// files that it makes.
+TEST_F(JavaTest, APostIsWrittenOnlyToFilesThatItMakes) {
+    const std::string posts = dataDir + "/Posts/" + today() + "-facebook-";
+    fs::create_directories(dataDir + "/Posts");
+    ASSERT_EQ(mkfifo((posts + "1.txt").c_str(), 0600), 0);
+    fs::create_symlink(scratch / "elsewhere.jpg", posts + "2.jpg");
+    startProbe("post");
+    EXPECT_EQ(lineWith("result "), "result 101 1 locked 0");
+    EXPECT_TRUE(fs::is_fifo(posts + "1.txt"));
+    EXPECT_FALSE(fs::exists(scratch / "elsewhere.jpg"));
+    EXPECT_THAT(textOf(posts + "3.txt"), StartsWith("별"));
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <sstream>
 
+#include "Core/Format.h"
 #include "Files/Files.h"
 #include "Shell/ShellTest.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+using engine::format;
 using namespace testing;
 using LifeTest = ShellTest;
 
@@ -47,6 +50,30 @@ TEST_F(LifeTest, ItDoesNotPlayOverSavesThatItCannotTrust) {
     start("nubbo-shell");
     EXPECT_EQ(shell->wait(20), 1);
     EXPECT_THAT(shell->output(), HasSubstr("unique-id: not a plain file"));
+}
+
+// An open of a pipe for writing waits for a reader, so the shell's own files are opened only where a plain file is, or
+// none; what else stands there stays.
+TEST_F(LifeTest, APipeInThePlaceOfTheShellsOwnFilesNeverHoldsTheLaunchUp) {
+    constexpr double kSeconds = 30;
+    fs::create_directories(dataDir);
+    ASSERT_EQ(mkfifo((dataDir + "/lock").c_str(), 0600), 0);
+    start("nubbo-shell");
+    EXPECT_EQ(shell->wait(kSeconds), 1);
+    EXPECT_THAT(shell->output(), EndsWith(format("\nnubbo: cannot use the data folder %s (%s/lock: not a plain file)\n",
+                                                 dataDir.c_str(), dataDir.c_str())));
+    EXPECT_TRUE(fs::is_fifo(dataDir + "/lock"));
+
+    // The game does without its usage events.
+    fs::remove(dataDir + "/lock");
+    ASSERT_EQ(mkfifo((dataDir + "/analytics.log").c_str(), 0600), 0);
+    start("nubbo-shell", {"--debug"});
+    EXPECT_TRUE(shell->readLineWith("startScreenFromLoading / SCENE_MAIN", kSeconds));
+    EXPECT_THAT(shell->output(), HasSubstr(format("nubbo: usage events are not being kept (%s/analytics.log: not a "
+                                                  "plain file)\n",
+                                                  dataDir.c_str())));
+    shell->stop();
+    EXPECT_TRUE(fs::is_fifo(dataDir + "/analytics.log"));
 }
 
 TEST_F(LifeTest, TheGameStepsSixtyTimesASecondOnAnyDisplay) {

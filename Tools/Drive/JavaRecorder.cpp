@@ -1,5 +1,6 @@
 #include "Drive/JavaRecorder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -17,13 +18,37 @@ namespace {
 using namespace nubbo;
 
 constexpr char kIdFile[] = "/unique-id";
-/// What the shell strips from both ends of the id: the characters below 128 that Java counts as white space.
-constexpr std::string_view kBlanks = " \t\n\v\f\r\x1c\x1d\x1e\x1f";
+/// In bytes. The game stores ids of at most 32 characters, so no id file comes near this; a larger one is refused
+/// before a byte of it is read. The shell has the same bound (PlayerFiles.java).
+constexpr std::uint64_t kLargestIdFile = 1024;
+/// What the shell strips from both ends of the id: white space, as C counts it.
+constexpr std::string_view kBlanks = " \t\n\v\f\r";
 
 std::string_view stripped(std::string_view text) {
     const std::size_t first = text.find_first_not_of(kBlanks);
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+}
+
+/// What an id is made of: printable ASCII, as every id that the game takes from the service is.
+bool isIdCharacter(char c) {
+    return c > ' ' && c < '\x7f';
+}
+
+/// Why a file that is there holds no id that can be used, in the shell's words.
+const char* whyNoId(const FileRead& read) {
+    // Its target may be on a drive that is not mounted yet.
+    if (read.outcome == FileRead::Outcome::Failed && read.error == ENOENT) return "a link that leads nowhere";
+    if (read.outcome == FileRead::Outcome::Unfit) {
+        switch (read.error) {
+            case ELOOP: return "a link in a loop";
+            case EFBIG: return "too large for an id";
+            // A pipe or a device is never even read.
+            case EINVAL: return "not a plain file";
+            default: break;
+        }
+    }
+    return std::strerror(read.error);
 }
 
 struct Network {
@@ -52,15 +77,16 @@ void JavaRecorder::openDataFolder() {
     const auto cannotUse = [&](const char* why) {
         return DriveError("cannot use the data folder " + dataDir_ + " (" + idFile + ": " + why + ")");
     };
-    const FileRead read = readWholeFile(idFile);
-    switch (read.outcome) {
-        case FileRead::Outcome::Read: uniqueId_ = stripped(read.bytes); break;
-        case FileRead::Outcome::Absent: uniqueId_.clear(); break;
-        case FileRead::Outcome::Failed: throw cannotUse(std::strerror(read.error));
-        // A pipe or a device is never even read.
-        case FileRead::Outcome::Unfit:
-            throw cannotUse(read.error == EINVAL ? "not a plain file" : std::strerror(read.error));
+    const FileRead read = readWholeFile(idFile, kLargestIdFile);
+    if (read.outcome == FileRead::Outcome::Absent) {
+        uniqueId_.clear();
+        return;
     }
+    if (read.outcome != FileRead::Outcome::Read) throw cannotUse(whyNoId(read));
+    // The shell hands the game the id as a Java string, so bytes that are no text could never reach it as they are.
+    const std::string_view id = stripped(read.bytes);
+    if (!std::ranges::all_of(id, isIdCharacter)) throw cannotUse("not an id");
+    uniqueId_ = id;
 }
 
 std::vector<std::vector<std::string>> JavaRecorder::callsTo(std::string_view method) const {

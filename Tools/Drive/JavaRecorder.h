@@ -23,9 +23,10 @@ class JavaRecorder : public engine::JavaBridge {
 public:
     explicit JavaRecorder(std::string dataDir) : dataDir_(std::move(dataDir)) {}
 
-    /// Reads the install's id, as the shell does once a launch when it opens the data folder. An id file that is
-    /// there and cannot be read throws DriveError, and nothing is written: the id is the key of every save, so taking
-    /// it for absent would start the game afresh over the player's progress.
+    /// Reads the install's id by the shell's rule, once a launch as the shell does when it opens the data folder
+    /// (Docs/Running.md). An id file that is there and holds no id that can be used throws DriveError, in the shell's
+    /// words, and nothing is written: the id is the key of every save, so taking it for absent would start the game
+    /// afresh over the player's progress.
     void openDataFolder();
 
     bool loginSucceeds = true;

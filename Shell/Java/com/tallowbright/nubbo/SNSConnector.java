@@ -1,5 +1,8 @@
 package com.tallowbright.nubbo;
 
+import static java.nio.file.LinkOption.NOFOLLOW_LINKS;
+import static java.nio.file.StandardOpenOption.CREATE_NEW;
+
 import java.io.IOException;
 import java.io.StringReader;
 import java.nio.file.Files;
@@ -52,17 +55,22 @@ public final class SNSConnector {
     private static boolean save(String network, String text, byte[] jpeg) {
         try {
             Path folder = Files.createDirectories(PlayerFiles.resolve("Posts"));
-            String name;
+            Path picture;
+            Path words;
             int number = 1;
             do {
-                name = LocalDate.now() + "-" + network + "-" + number++;
-            } while (Files.exists(folder.resolve(name + ".jpg")));
-            Path picture = Files.write(folder.resolve(name + ".jpg"), jpeg);
-            Files.writeString(folder.resolve(name + ".txt"), text.strip() + "\n");
+                String name = LocalDate.now() + "-" + network + "-" + number++;
+                picture = folder.resolve(name + ".jpg");
+                words = folder.resolve(name + ".txt");
+            } while (Files.exists(picture, NOFOLLOW_LINKS) || Files.exists(words, NOFOLLOW_LINKS));
+            // Only new files are opened: whatever took one of the names since the look, a pipe that would make the
+            // open wait or a link, is not the shell's.
+            Files.write(picture, jpeg, CREATE_NEW);
+            Files.writeString(words, text.strip() + "\n", CREATE_NEW);
             System.out.println("Your post is in " + picture);
             return true;
         } catch (IOException error) {
-            Main.warn("cannot save the post (" + error + ")");
+            Main.warn("cannot save the post (" + PlayerFiles.describe(error) + ")");
             return false;
         }
     }
