@@ -379,6 +379,25 @@ TEST_F(ReadFaultTest, WhatStandsInASavesPlaceIsNeverTakenForNothingAndHoldsTheGa
         fs::remove_all(dir);
     }
 
+    // At the id, a link that leads nowhere stops the launch before anything is written, as an id that cannot be read
+    // does; once it leads to the id, the player's own are read. The shell's and the driver's verdicts on each thing in
+    // the id's place are the same, as the shell's tests show.
+    {
+        SCOPED_TRACE("a link that leads nowhere in the place of the id");
+        const std::string dir = copyOf(player, "case");
+        fs::rename(dir + "/unique-id", dir + "/own");
+        put(Thing::Nowhere, dir, dir + "/unique-id");
+        const std::map<std::string, std::string> before = everything(dir);
+        const GameRun run = play(dir, service.address());
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_THAT(run.output, testing::HasSubstr("/unique-id: a link that leads nowhere)"));
+        EXPECT_THAT(changes(before, everything(dir)), testing::IsEmpty());
+        fs::create_directory(dir + "/drive");
+        fs::rename(dir + "/own", dir + "/drive/own");
+        expectTwoCleanLaunches(dir, figures, allDocuments);
+        fs::remove_all(dir);
+    }
+
     // The saves folder, and the game's folder that holds it.
     for (const Thing thing : {Thing::Socket, Thing::Loop, Thing::PlainFile, Thing::Nowhere}) {
         for (const char* folder : {"Nubbo/Data", "Nubbo"}) {
