@@ -104,6 +104,14 @@ protected:
         return cut;
     }
 
+    /// In the game that runs in this process, the player buys kits for candy, and the purchase reaches the disk.
+    static void buyKits() {
+        ZoDataManager::get()->getInventoryWrapper()->increaseRepairCount(kKits);
+        EXPECT_TRUE(ZoDataManager::get()->getChapterWrapper()->useCandy(kPrice));
+        EXPECT_TRUE(ZoWrapper::saveTogether(
+            {ZoDataManager::get()->getInventoryWrapper(), ZoDataManager::get()->getChapterWrapper()}));
+    }
+
     const std::set<std::string> allDocuments = {"dataFile1.zoz", "dataFile2.zoz", "dataFile3.zoz", "dataFile4.zoz"};
     /// A player's folder with an id, and something of the player's own in each of the four documents.
     std::string playerWithFourDocuments() {
@@ -300,6 +308,13 @@ TEST_F(ReadFaultTest, WhatStandsInASavesPlaceIsNeverTakenForNothingAndHoldsTheGa
             case Thing::PlainFile: writeWholeFile(path, "a file"); break;
         }
     };
+    // A copy of the player's folder with the thing in the place of `name`, whose own is kept aside as "own".
+    const auto withThingAt = [&](Thing thing, const std::string& name) {
+        const std::string dir = copyOf(player, "case");
+        fs::rename(dir + "/" + name, dir + "/own");
+        put(thing, dir, dir + "/" + name);
+        return dir;
+    };
     const std::map<Thing, const char*> names = {{Thing::Socket, "a socket"},
                                                 {Thing::Loop, "a link in a loop"},
                                                 {Thing::Nowhere, "a link that leads nowhere"},
@@ -349,10 +364,8 @@ TEST_F(ReadFaultTest, WhatStandsInASavesPlaceIsNeverTakenForNothingAndHoldsTheGa
     for (const Thing thing : {Thing::Socket, Thing::Loop, Thing::Nowhere}) {
         for (const auto& [file, afresh] : documents) {
             SCOPED_TRACE(format("%s in the place of %s", names.at(thing), file));
-            const std::string dir = copyOf(player, "case");
+            const std::string dir = withThingAt(thing, std::string("Nubbo/") + file);
             const std::string place = dir + "/Nubbo/" + file;
-            fs::rename(place, dir + "/own");
-            put(thing, dir, place);
             if (thing == Thing::Nowhere) {
                 expectHeldUntilItLeadsThere(dir, place, file, allDocuments);
             } else if (file == std::string("Data/dataFile4.zoz")) {
@@ -384,9 +397,7 @@ TEST_F(ReadFaultTest, WhatStandsInASavesPlaceIsNeverTakenForNothingAndHoldsTheGa
     // the id's place are the same, as the shell's tests show.
     {
         SCOPED_TRACE("a link that leads nowhere in the place of the id");
-        const std::string dir = copyOf(player, "case");
-        fs::rename(dir + "/unique-id", dir + "/own");
-        put(Thing::Nowhere, dir, dir + "/unique-id");
+        const std::string dir = withThingAt(Thing::Nowhere, "unique-id");
         const std::map<std::string, std::string> before = everything(dir);
         const GameRun run = play(dir, service.address());
         EXPECT_EQ(run.status, 1) << run.output;
@@ -402,10 +413,8 @@ TEST_F(ReadFaultTest, WhatStandsInASavesPlaceIsNeverTakenForNothingAndHoldsTheGa
     for (const Thing thing : {Thing::Socket, Thing::Loop, Thing::PlainFile, Thing::Nowhere}) {
         for (const char* folder : {"Nubbo/Data", "Nubbo"}) {
             SCOPED_TRACE(format("%s in the place of the folder %s", names.at(thing), folder));
-            const std::string dir = copyOf(player, "case");
+            const std::string dir = withThingAt(thing, folder);
             const std::string place = dir + "/" + folder;
-            fs::rename(place, dir + "/own");
-            put(thing, dir, place);
             if (thing == Thing::Nowhere) {
                 expectHeldUntilItLeadsThere(dir, place, "Data/dataFile1.zoz", allDocuments);
             } else {
@@ -459,10 +468,7 @@ TEST_F(ReadFaultTest, NothingBesideADocumentHoldsAPurchaseBackOrTakesTheDocument
             tools::Driver game({.dataDir = dir, .service = service.address()});
             game.prepare();
             if (inTheGame) put();
-            ZoDataManager::get()->getInventoryWrapper()->increaseRepairCount(kKits);
-            EXPECT_TRUE(ZoDataManager::get()->getChapterWrapper()->useCandy(kPrice));
-            EXPECT_TRUE(ZoWrapper::saveTogether(
-                {ZoDataManager::get()->getInventoryWrapper(), ZoDataManager::get()->getChapterWrapper()}));
+            buyKits();
             game.kill();
         }
         std::set<std::string> names = unawardedDocuments;
@@ -548,10 +554,7 @@ TEST_F(ReadFaultTest, ARecordThatNeverReadsIsFinishedFromTheFilesBesideAndHoldsN
             tools::Driver game({.dataDir = dir, .service = service.address()});
             game.prepare();
             EXPECT_EQ(belongings(), bought);
-            ZoDataManager::get()->getInventoryWrapper()->increaseRepairCount(kKits);
-            EXPECT_TRUE(ZoDataManager::get()->getChapterWrapper()->useCandy(kPrice));
-            EXPECT_TRUE(ZoWrapper::saveTogether(
-                {ZoDataManager::get()->getInventoryWrapper(), ZoDataManager::get()->getChapterWrapper()}));
+            buyKits();
             game.kill();
         }
         EXPECT_EQ(launchAndLook(dir, service.address()), (Belongings{bought.candy - kPrice, bought.repairs + kKits}));
@@ -601,10 +604,7 @@ TEST_F(ReadFaultTest, ASaveFinishesTheCommitThatItsLaunchCouldNotFromTheFilesBes
             EXPECT_EQ(fault->failed(), times);
             fault.reset();
             EXPECT_EQ(belongings(), bought);
-            ZoDataManager::get()->getInventoryWrapper()->increaseRepairCount(kKits);
-            EXPECT_TRUE(ZoDataManager::get()->getChapterWrapper()->useCandy(kPrice));
-            EXPECT_TRUE(ZoWrapper::saveTogether(
-                {ZoDataManager::get()->getInventoryWrapper(), ZoDataManager::get()->getChapterWrapper()}));
+            buyKits();
             game.kill();
         }
         expectTwoCleanLaunches(dir, Belongings{bought.candy - kPrice, bought.repairs + kKits}, unawardedDocuments);
